@@ -1,0 +1,64 @@
+#include "app/commandline.h"
+
+#include <ostream>
+
+#include "app/calccommand.h"
+
+namespace app {
+namespace {
+
+constexpr int kExitUsage = 64;
+
+constexpr const char* kVersion = "1.0.0.1";
+
+constexpr const char* kHelp =
+    "Quorbel – Rechner für Ratenkredite\n"
+    "\n"
+    "Aufruf:\n"
+    "  Quorbel                                   öffnet das Rechnerfenster\n"
+    "  Quorbel --calc BETRAG LAUFZEIT ZINSSATZ   gibt die sieben Ergebnisse aus,\n"
+    "                                            wie das Fenster sie zeigt\n"
+    "  Quorbel --calc -                          liest Zeilen BETRAG;LAUFZEIT;ZINSSATZ\n"
+    "                                            von der Standardeingabe und schreibt\n"
+    "                                            je Zeile die sieben Werte, durch ';'\n"
+    "                                            getrennt\n"
+    "  Quorbel --help                            zeigt diese Hilfe\n"
+    "  Quorbel --version                         zeigt die Versionsnummer\n"
+    "\n"
+    "Die Eingaben werden wie im Fenster gelesen: Komma und Punkt gelten beide als\n"
+    "Dezimalzeichen. Die Ergebnisse tragen das Dezimalzeichen der Spracheinstellung\n"
+    "(LC_ALL, LC_NUMERIC, LANG), ohne Einstellung ein Komma.\n";
+
+int Usage(std::ostream& err)
+{
+    err << "Unbekannter Aufruf. Quorbel --help zeigt die möglichen Aufrufe.\n";
+    return kExitUsage;
+}
+
+}  // namespace
+
+std::optional<int> RunCommandLineMode(std::span<const std::string_view> args, std::istream& in,
+                                      std::ostream& out, std::ostream& err)
+{
+    if (args.empty())
+        return std::nullopt;
+    const std::string_view mode = args[0];
+    if (mode == "--help" || mode == "-h") {
+        out << kHelp;
+        return 0;
+    }
+    if (mode == "--version") {
+        out << "Quorbel " << kVersion << '\n';
+        return 0;
+    }
+    if (mode == "--calc") {
+        if (args.size() == 2 && args[1] == "-")
+            return RunCalcBatch(in, out);
+        if (args.size() == 4)
+            return RunCalcCommand(args[1], args[2], args[3], out, err);
+        return Usage(err);
+    }
+    return Usage(err);
+}
+
+}  // namespace app

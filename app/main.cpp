@@ -1,0 +1,14 @@
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "app/commandline.h"
+#include "app/windowmain.h"
+
+int main(int argc, char* argv[])
+{
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (const auto exitCode = app::RunCommandLineMode(args, std::cin, std::cout, std::cerr))
+        return *exitCode;
+    return app::RunWindow(argc, argv);
+}
