@@ -1,0 +1,169 @@
+// The JPEG front end on the library's IJG API (version 62). The library reports
+// fatal errors through error_exit, which must not return to it: ours prints the
+// message and jumps back into DecodeIntoBlock. So that the jump skips no
+// destructor, DecodeIntoBlock and the functions it calls between setjmp and the
+// last library call hold no C++ objects with destructors; the block handle
+// lives in JpegFileToDib's frame, which the jump never crosses.
+#include "image/jpegfiletodib.h"
+
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+
+#include <jpeglib.h>
+
+#include "platform/dibformat.h"
+
+namespace image {
+
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr pub;  // first, so that the library's pointer is ours too
+    std::jmp_buf returnContext;
+};
+
+[[noreturn]] void ReturnToDecoder(j_common_ptr cinfo)
+{
+    (*cinfo->err->output_message)(cinfo);
+    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->returnContext, 1);
+}
+
+// Bits per pixel for the library's output: 8 for greyscale, 24 for RGB, and 0
+// for anything else, which we do not turn into a block.
+int BitCountFor(const jpeg_decompress_struct& cinfo)
+{
+    if (cinfo.out_color_space == JCS_GRAYSCALE && cinfo.output_components == 1)
+        return 8;
+    if (cinfo.out_color_space == JCS_RGB && cinfo.output_components == 3)
+        return 24;
+    return 0;
+}
+
+// Allocates the zero-filled block into *block, locks it, writes the header and
+// (for greyscale) the grey ramp, and returns the address of the first stored
+// row; null when the block cannot be had or does not fit 32 bits.
+unsigned char* AllocateDib(platform::GlobalMemoryBlock* block, std::uint32_t width,
+                           std::uint32_t height, int bitCount)
+{
+    constexpr auto kMaxExtent = static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max());
+    if (width > kMaxExtent || height > kMaxExtent)
+        return nullptr;  // the header keeps both as signed 32-bit numbers
+    const std::uint32_t colors = bitCount == 8 ? 256 : 0;
+    const std::uint64_t stride = platform::DibRowStride(static_cast<std::uint32_t>(bitCount), width);
+    const std::uint64_t pixelBytes = stride * height;  // both below 2^32: no wrap in 64 bits
+    const std::uint64_t tableBytes = std::uint64_t{platform::kDibColorEntrySize} * colors;
+    const std::uint64_t blockSize = platform::kDibInfoHeaderSize + tableBytes + pixelBytes;
+
+    *block = platform::GlobalMemoryBlock::Allocate(blockSize, platform::GlobalMemoryBlock::Fill::Zeroed);
+    unsigned char* dib = block->Lock();
+    if (dib == nullptr)
+        return nullptr;
+
+    platform::DibInfoHeader header;
+    header.biSize = platform::kDibInfoHeaderSize;
+    header.biWidth = static_cast<std::int32_t>(width);
+    header.biHeight = static_cast<std::int32_t>(height);  // positive: bottom row first
+    header.biPlanes = 1;
+    header.biBitCount = static_cast<std::uint16_t>(bitCount);
+    header.biCompression = platform::kDibPlainRows;
+    header.biSizeImage = static_cast<std::uint32_t>(pixelBytes);
+    header.biXPelsPerMeter = platform::kDefaultPelsPerMeter;
+    header.biYPelsPerMeter = platform::kDefaultPelsPerMeter;
+    header.biClrUsed = colors;
+    header.biClrImportant = 0;
+    platform::WriteDibInfoHeader(dib, header);
+
+    unsigned char* entry = dib + platform::kDibInfoHeaderSize;
+    for (std::uint32_t i = 0; i < colors; ++i, entry += platform::kDibColorEntrySize) {
+        entry[0] = entry[1] = entry[2] = static_cast<unsigned char>(i);  // the fourth stays 0
+    }
+    return entry;
+}
+
+// Decodes every row into its final place: the first decoded row, the picture's
+// top, goes to the last stored row. Colour samples come as red, green, blue and
+// are stored as blue, green, red.
+void ReadRowsBottomUp(jpeg_decompress_struct* cinfo, unsigned char* pixels, int bitCount)
+{
+    const std::uint32_t width = cinfo->output_width;
+    const std::uint32_t height = cinfo->output_height;
+    const std::uint64_t stride = platform::DibRowStride(static_cast<std::uint32_t>(bitCount), width);
+    JSAMPARRAY buffer = (*cinfo->mem->alloc_sarray)(
+        reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
+        width * static_cast<JDIMENSION>(cinfo->output_components), 1);
+
+    std::uint32_t rowCounter = 0;
+    while (cinfo->output_scanline < cinfo->output_height && rowCounter < height) {
+        // The standard file source never suspends; a row that does not come
+        // ends the loop, and jpeg_finish_decompress then reports the shortfall.
+        if (jpeg_read_scanlines(cinfo, buffer, 1) != 1)
+            break;
+        const JSAMPLE* in = buffer[0];
+        unsigned char* out = pixels + stride * (height - 1 - rowCounter);
+        if (bitCount == 8) {
+            for (std::uint32_t x = 0; x < width; ++x)
+                out[x] = in[x];
+        } else {
+            for (std::uint32_t x = 0; x < width; ++x, in += 3, out += 3) {
+                out[0] = in[2];
+                out[1] = in[1];
+                out[2] = in[0];
+            }
+        }
+        ++rowCounter;
+    }
+}
+
+// Runs the library over the open file; true when *block holds the finished
+// picture. On false, *block may hold a partly filled block for the caller to free.
+bool DecodeIntoBlock(std::FILE* file, platform::GlobalMemoryBlock* block)
+{
+    jpeg_decompress_struct cinfo;
+    ErrorManager error;
+    cinfo.err = jpeg_std_error(&error.pub);
+    error.pub.error_exit = ReturnToDecoder;
+
+    // Not modified between setjmp and a jump back, so its value survives the jump.
+    bool decoded = false;
+    if (setjmp(error.returnContext) == 0) {
+        jpeg_create_decompress(&cinfo);
+        jpeg_stdio_src(&cinfo, file);
+        jpeg_read_header(&cinfo, TRUE);
+        jpeg_start_decompress(&cinfo);
+        const int bitCount = BitCountFor(cinfo);
+        unsigned char* pixels =
+            bitCount == 0 ? nullptr
+                          : AllocateDib(block, cinfo.output_width, cinfo.output_height, bitCount);
+        if (pixels != nullptr) {
+            ReadRowsBottomUp(&cinfo, pixels, bitCount);
+            jpeg_finish_decompress(&cinfo);
+            decoded = true;
+        }
+    }
+    jpeg_destroy_decompress(&cinfo);
+    return decoded;
+}
+
+}  // namespace
+
+platform::GlobalMemoryBlock JpegFileToDib(const std::string& path)
+{
+    platform::GlobalMemoryBlock block;
+    // A path with an embedded NUL would name a different file.
+    std::FILE* file = path.find('\0') == std::string::npos ? std::fopen(path.c_str(), "rb") : nullptr;
+    if (file == nullptr) {
+        std::fprintf(stderr, "can't open %s\n", path.c_str());
+        return block;
+    }
+    const bool decoded = DecodeIntoBlock(file, &block);
+    std::fclose(file);
+    if (decoded)
+        block.Unlock();
+    else
+        block.Free();
+    return block;
+}
+
+}  // namespace image
