@@ -3,13 +3,13 @@
 #include <ostream>
 
 #include "app/calccommand.h"
+#include "app/screenshotcommand.h"
+#include "res/versioninfo.h"
 
 namespace app {
 namespace {
 
 constexpr int kExitUsage = 64;
-
-constexpr const char* kVersion = "1.0.0.1";
 
 constexpr const char* kHelp =
     "Quorbel – Rechner für Ratenkredite\n"
@@ -22,12 +22,19 @@ constexpr const char* kHelp =
     "                                            von der Standardeingabe und schreibt\n"
     "                                            je Zeile die sieben Werte, durch ';'\n"
     "                                            getrennt\n"
+    "  Quorbel --screenshot DATEI.png            startet das Fenster wie gewohnt und\n"
+    "                                            speichert ein Bild davon als PNG;\n"
+    "                                            Meldungen gehen auf die Fehlerausgabe,\n"
+    "                                            das Profil bleibt unverändert\n"
     "  Quorbel --help                            zeigt diese Hilfe\n"
     "  Quorbel --version                         zeigt die Versionsnummer\n"
     "\n"
     "Die Eingaben werden wie im Fenster gelesen: Komma und Punkt gelten beide als\n"
     "Dezimalzeichen. Die Ergebnisse tragen das Dezimalzeichen der Spracheinstellung\n"
-    "(LC_ALL, LC_NUMERIC, LANG), ohne Einstellung ein Komma.\n";
+    "(LC_ALL, LC_NUMERIC, LANG), ohne Einstellung ein Komma.\n"
+    "\n"
+    "Das Fenster merkt sich die drei Eingaben in $XDG_CONFIG_HOME/Quorbel.INI\n"
+    "(ohne XDG_CONFIG_HOME in ~/.config/Quorbel.INI).\n";
 
 int Usage(std::ostream& err)
 {
@@ -48,7 +55,7 @@ std::optional<int> RunCommandLineMode(std::span<const std::string_view> args, st
         return 0;
     }
     if (mode == "--version") {
-        out << "Quorbel " << kVersion << '\n';
+        out << "Quorbel " << res::version::kFileVersion << '\n';
         return 0;
     }
     if (mode == "--calc") {
@@ -56,6 +63,11 @@ std::optional<int> RunCommandLineMode(std::span<const std::string_view> args, st
             return RunCalcBatch(in, out);
         if (args.size() == 4)
             return RunCalcCommand(args[1], args[2], args[3], out, err);
+        return Usage(err);
+    }
+    if (mode == "--screenshot") {
+        if (args.size() == 2)
+            return RunScreenshotCommand(args[1], err);
         return Usage(err);
     }
     return Usage(err);

@@ -1,0 +1,30 @@
+// What the main dialog needs from outside, injected so that tests and
+// --screenshot can drive it without a blocking window or a real profile.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/messageboxservice.h"
+#include "platform/privateprofile.h"
+
+class QDialog;
+
+namespace app {
+
+struct DialogServices {
+    platform::MessageBoxService& messageBox;
+    // Runs a dialog (the about box) modally and returns its result; the program uses exec().
+    std::function<int(QDialog&)> runModal;
+    // Where the three inputs are kept between runs.
+    platform::PrivateProfile profile;
+    // False leaves the profile as it was when the dialog closes (--screenshot).
+    bool writeProfile = true;
+    // The directory that must hold the start-up file, ending with '/'; empty
+    // means the program directory of the environment snapshot.
+    std::string startupDirectory;
+    // The title of message boxes that have no title of their own.
+    std::string applicationName;
+};
+
+}  // namespace app

@@ -1,0 +1,324 @@
+#include "app/palvondlg.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimerEvent>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "app/aboutdlg.h"
+#include "calc/instalment.h"
+#include "platform/editfield.h"
+#include "platform/windowcentring.h"
+#include "platform/windowmenu.h"
+#include "platform/windowtext.h"
+#include "res/dialogfont.h"
+#include "res/dialogtemplates.h"
+#include "res/programicon.h"
+#include "res/resourceids.h"
+#include "res/strings.h"
+#include "support/environmentinfo.h"
+#include "support/pathhelpers.h"
+
+namespace app {
+namespace {
+
+constexpr std::string_view kProfileSection = "MAIN";
+constexpr std::string_view kKeyLaufzeit = "LAUFZEIT";
+constexpr std::string_view kKeyBetrag = "BETRAG";
+constexpr std::string_view kKeyJahreszins = "JAHRESZINS";
+
+// The control bound to a member; a template without it is a programming error.
+template <class Widget>
+Widget* Bind(const platform::DialogControls& controls, int id)
+{
+    auto* widget = dynamic_cast<Widget*>(controls.Find(id));
+    if (widget == nullptr)
+        throw std::logic_error("dialog template lacks control " + std::to_string(id));
+    return widget;
+}
+
+std::string MissingFileMessage(const std::string& path)
+{
+    std::string message(res::kMissingFileMessage);
+    message.replace(message.find("%s"), 2, path);
+    return message;
+}
+
+}  // namespace
+
+CPalvonDlg::CPalvonDlg(DialogServices services, QWidget* parent)
+    : QDialog(parent), m_services(std::move(services)), m_hIcon(res::ProgramIcon())
+{
+}
+
+CPalvonDlg::~CPalvonDlg()
+{
+    // A window destroyed without closing still keeps its inputs.
+    OnDestroy();
+}
+
+int CPalvonDlg::DoModal()
+{
+    CreateFromTemplate();
+    OnInitDialog();
+    return exec();
+}
+
+bool CPalvonDlg::Create()
+{
+    CreateFromTemplate();
+    const bool initialised = OnInitDialog();
+    show();
+    return initialised;
+}
+
+QWidget* CPalvonDlg::GetDlgItem(int id) const
+{
+    return m_controls ? m_controls->Find(id) : nullptr;
+}
+
+void CPalvonDlg::CreateFromTemplate()
+{
+    platform::DialogBuildOptions options;
+    options.font = res::DialogFont();
+    options.createControl = [this](const platform::ControlTemplate& control, QWidget* parent) {
+        return CreateControl(control, parent);
+    };
+    options.loadIcon = [](int) { return res::ProgramIcon(); };
+    m_controls.emplace(platform::BuildDialog(*this, res::MainDialogTemplate(), options));
+
+    // Mouse moves over the background and the mouse-transparent statics reach the dialog.
+    setMouseTracking(true);
+    m_pWindowMenu = new platform::WindowMenu(*this);
+    m_pWindowMenu->SetCommandHandler([this](int commandId) { OnSysCommand(commandId); });
+    for (const QKeySequence& keys : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this] { OpenWindowMenu(mapToGlobal(QPoint(0, 0))); });
+    }
+    if (auto* cancel = qobject_cast<QPushButton*>(GetDlgItem(res::kIdCancel)))
+        connect(cancel, &QPushButton::clicked, this, &CPalvonDlg::OnCancel);
+    if (auto* ok = qobject_cast<QPushButton*>(GetDlgItem(res::kIdOk)))
+        connect(ok, &QPushButton::clicked, this, &CPalvonDlg::OnOK);
+}
+
+// The one place where the widgets of the link controls and the banner panel
+// are made; nullptr keeps the template's plain control.
+QWidget* CPalvonDlg::CreateControl(const platform::ControlTemplate& control, QWidget* parent)
+{
+    switch (control.id) {
+    case res::kIdcSponsorLink:
+    case res::kIdcPartnerLink:
+    case res::kIdcMakerLink:
+        return CreateLinkControl(control, parent);
+    default:
+        return nullptr;
+    }
+}
+
+QWidget* CPalvonDlg::CreateLinkControl(const platform::ControlTemplate&, QWidget*)
+{
+    return nullptr;
+}
+
+void CPalvonDlg::DoDataExchange()
+{
+    const platform::DialogControls& controls = *m_controls;
+    m_wndBanner = Bind<QLabel>(controls, res::kIdcBanner);
+    m_editEffZins = Bind<platform::EditField>(controls, res::kIdcEffZins);
+    m_editGesamt = Bind<platform::EditField>(controls, res::kIdcGesamt);
+    m_editProzent = Bind<platform::EditField>(controls, res::kIdcProzent);
+    m_editZinsen = Bind<platform::EditField>(controls, res::kIdcZinsen);
+    m_editFolgerate = Bind<platform::EditField>(controls, res::kIdcFolgerate);
+    m_editAnzahlFolgeraten = Bind<platform::EditField>(controls, res::kIdcAnzahlFolgeraten);
+    m_editErsteRate = Bind<platform::EditField>(controls, res::kIdcErsteRate);
+    m_editLaufzeit = Bind<platform::EditField>(controls, res::kIdcLaufzeit);
+    m_editBetrag = Bind<platform::EditField>(controls, res::kIdcBetrag);
+    m_linkSponsor = Bind<QPushButton>(controls, res::kIdcSponsorLink);
+    m_linkPartner = Bind<QPushButton>(controls, res::kIdcPartnerLink);
+    m_linkMaker = Bind<QPushButton>(controls, res::kIdcMakerLink);
+    m_editJahreszins = Bind<platform::EditField>(controls, res::kIdcJahreszins);
+
+    // The calculation runs on changes of the three inputs only.
+    for (platform::EditField* input : {m_editBetrag, m_editLaufzeit, m_editJahreszins})
+        connect(input, &platform::EditField::changed, this, &CPalvonDlg::OnChangeInput);
+}
+
+bool CPalvonDlg::OnInitDialog()
+{
+    DoDataExchange();
+    m_bInitialised = true;
+    ConfigureLinks();
+    AddAboutEntry();
+    setWindowIcon(m_hIcon);
+    LoadInputs();
+    OnChangeInput();
+    if (!StartupFileFound())
+        return false;
+    platform::CentreInWorkArea(*this);
+    InitBannerPanel();
+    m_editBetrag->setFocus();
+    return true;
+}
+
+// The link controls get their caption, address and tooltip from res/settings.h
+// here once they are link controls; the plain buttons keep the template's text.
+void CPalvonDlg::ConfigureLinks() {}
+
+void CPalvonDlg::AddAboutEntry()
+{
+    if (m_pWindowMenu == nullptr)
+        return;
+    const std::string_view entry = res::LoadString(res::kIdsAboutBox);
+    if (entry.empty())
+        return;
+    m_pWindowMenu->AppendSeparator();
+    m_pWindowMenu->AppendEntry(res::kIdmAboutBox, platform::DecodeWindowText(entry));
+}
+
+void CPalvonDlg::LoadInputs()
+{
+    const platform::PrivateProfile& profile = m_services.profile;
+    m_editLaufzeit->SetWindowText(profile.GetString(kProfileSection, kKeyLaufzeit, ""));
+    m_editBetrag->SetWindowText(profile.GetString(kProfileSection, kKeyBetrag, ""));
+    m_editJahreszins->SetWindowText(profile.GetString(kProfileSection, kKeyJahreszins, ""));
+}
+
+// The start-up file is only tested for existence. Without it the dialog says
+// so and asks itself to close; the profile is still written on the way out.
+bool CPalvonDlg::StartupFileFound()
+{
+    std::string directory = m_services.startupDirectory;
+    if (directory.empty()) {
+        const support::CEnvironmentInfo environment;
+        directory = environment.m_szProgramDir;
+    }
+    const std::string path = directory + std::string(res::kStartupFileName);
+    if (support::FileExists(path.c_str()))
+        return true;
+    m_services.messageBox.Show(this, MissingFileMessage(path), res::kMissingFileTitle, platform::MessageIcon::Error);
+    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+    return false;
+}
+
+// The banner start-up sequence: sizes the panel, records m_rcBanner, shows the
+// default banner and starts the rotation. Runs after centring.
+void CPalvonDlg::InitBannerPanel() {}
+
+void CPalvonDlg::OnChangeInput()
+{
+    const calc::InstalmentInputs inputs{*m_editBetrag, *m_editLaufzeit, *m_editJahreszins};
+    calc::InstalmentOutputs outputs{*m_editErsteRate, *m_editAnzahlFolgeraten, *m_editFolgerate, *m_editGesamt,
+                                    *m_editEffZins,   *m_editZinsen,           *m_editProzent};
+    if (!calc::CalculateInstalments(inputs, outputs))
+        m_services.messageBox.Show(this, calc::kInvalidDurationMessage, m_services.applicationName,
+                                   platform::MessageIcon::Warning);
+}
+
+void CPalvonDlg::OnSysCommand(int commandId)
+{
+    if ((commandId & 0xFFF0) == res::kIdmAboutBox) {
+        CAboutDlg dlgAbout(this);
+        m_services.runModal(dlgAbout);
+        return;
+    }
+    m_pWindowMenu->RunDefaultCommand(commandId);
+}
+
+// Enter and the hidden OK button never close the window.
+void CPalvonDlg::OnOK() {}
+
+void CPalvonDlg::OnCancel()
+{
+    reject();
+}
+
+void CPalvonDlg::OnDestroy()
+{
+    if (!m_bInitialised || m_bDestroyed)
+        return;
+    m_bDestroyed = true;
+    if (!m_services.writeProfile)
+        return;
+    const std::array<platform::ProfileEntry, 3> entries = {{
+        {std::string(kKeyLaufzeit), m_editLaufzeit->GetWindowText()},
+        {std::string(kKeyBetrag), m_editBetrag->GetWindowText()},
+        {std::string(kKeyJahreszins), m_editJahreszins->GetWindowText()},
+    }};
+    // A profile that cannot be written loses the inputs without a message, as
+    // every failure of this program does except the two start-up messages.
+    m_services.profile.WriteStrings(kProfileSection, entries);
+}
+
+// Clicks and moves over the background, the statics and the banner panel
+// arrive here in dialog client coordinates.
+void CPalvonDlg::OnLButtonDown(const QPoint&) {}
+
+void CPalvonDlg::OnMouseMove(const QPoint&) {}
+
+void CPalvonDlg::OnTimer(int) {}
+
+void CPalvonDlg::OpenWindowMenu(const QPoint& globalPosition)
+{
+    if (m_pWindowMenu != nullptr)
+        m_pWindowMenu->Popup(globalPosition);
+}
+
+void CPalvonDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A focused push button is pressed by Enter; anywhere else Enter means OK.
+        auto* button = qobject_cast<QPushButton*>(focusWidget());
+        if (button != nullptr && button->isVisible())
+            button->click();
+        else
+            OnOK();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CPalvonDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The window menu opens over the background only, not over a control.
+    if (event->reason() == QContextMenuEvent::Mouse && childAt(event->pos()) != nullptr) {
+        event->ignore();
+        return;
+    }
+    OpenWindowMenu(event->globalPos());
+    event->accept();
+}
+
+void CPalvonDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(event->position().toPoint());
+    QDialog::mousePressEvent(event);
+}
+
+void CPalvonDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    OnMouseMove(event->position().toPoint());
+    QDialog::mouseMoveEvent(event);
+}
+
+void CPalvonDlg::timerEvent(QTimerEvent* event)
+{
+    OnTimer(event->timerId());
+    QDialog::timerEvent(event);
+}
+
+void CPalvonDlg::done(int result)
+{
+    OnDestroy();
+    QDialog::done(result);
+}
+
+}  // namespace app

@@ -1,0 +1,107 @@
+// CPalvonDlg, the main dialog (template 102): the calculator with its three
+// inputs and seven results, the link controls, the banner panel, the window
+// menu with the about box, and the persistence of the inputs in the profile.
+//
+// Construction is split into named steps: CreateFromTemplate builds the
+// controls (the link controls and the banner panel through CreateControl),
+// OnInitDialog runs the start-up sequence, whose steps are DoDataExchange,
+// ConfigureLinks, AddAboutEntry, LoadInputs, the start-up file test, centring
+// and InitBannerPanel. The mouse, cursor and timer handlers are the places
+// where the banner panel plugs in.
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+#include <QRect>
+
+#include <optional>
+
+#include "app/dialogservices.h"
+#include "platform/dialogbuilder.h"
+
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class EditField;
+class WindowMenu;
+}  // namespace platform
+
+namespace app {
+
+class CPalvonDlg : public QDialog {
+public:
+    explicit CPalvonDlg(DialogServices services, QWidget* parent = nullptr);
+    ~CPalvonDlg() override;
+
+    // Builds the window, runs the start-up sequence and the modal loop until
+    // the dialog closes; returns the dialog's result.
+    int DoModal();
+
+    // The same start-up without a modal loop: builds, initialises and shows the
+    // window. Returns what OnInitDialog returned (false: the start-up file is
+    // missing and a close request is on its way).
+    bool Create();
+
+    // The control with the id, nullptr before the window is built.
+    QWidget* GetDlgItem(int id) const;
+
+    platform::WindowMenu* GetSystemMenu() const { return m_pWindowMenu; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void done(int result) override;
+
+private:
+    void CreateFromTemplate();
+    QWidget* CreateControl(const platform::ControlTemplate& control, QWidget* parent);
+    QWidget* CreateLinkControl(const platform::ControlTemplate& control, QWidget* parent);
+    void DoDataExchange();
+
+    bool OnInitDialog();
+    void ConfigureLinks();
+    void AddAboutEntry();
+    void LoadInputs();
+    bool StartupFileFound();
+    void InitBannerPanel();
+
+    void OnChangeInput();
+    void OnSysCommand(int commandId);
+    void OnOK();
+    void OnCancel();
+    void OnDestroy();
+    void OnLButtonDown(const QPoint& point);
+    void OnMouseMove(const QPoint& point);
+    void OnTimer(int timerId);
+    void OpenWindowMenu(const QPoint& globalPosition);
+
+    DialogServices m_services;
+    std::optional<platform::DialogControls> m_controls;
+    platform::WindowMenu* m_pWindowMenu = nullptr;  // owned by the dialog
+    bool m_bInitialised = false;
+    bool m_bDestroyed = false;
+
+    // Bound by DoDataExchange; the widgets belong to the dialog.
+    QRect m_rcBanner;
+    QLabel* m_wndBanner = nullptr;
+    platform::EditField* m_editEffZins = nullptr;
+    platform::EditField* m_editGesamt = nullptr;
+    platform::EditField* m_editProzent = nullptr;
+    platform::EditField* m_editZinsen = nullptr;
+    platform::EditField* m_editFolgerate = nullptr;
+    platform::EditField* m_editAnzahlFolgeraten = nullptr;
+    platform::EditField* m_editErsteRate = nullptr;
+    platform::EditField* m_editLaufzeit = nullptr;
+    platform::EditField* m_editBetrag = nullptr;
+    QPushButton* m_linkSponsor = nullptr;
+    QPushButton* m_linkPartner = nullptr;
+    QPushButton* m_linkMaker = nullptr;
+    platform::EditField* m_editJahreszins = nullptr;
+    QIcon m_hIcon;
+};
+
+}  // namespace app

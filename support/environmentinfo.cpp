@@ -1,0 +1,49 @@
+#include "support/environmentinfo.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "platform/executablepath.h"
+#include "platform/localesettings.h"
+#include "platform/screenmetrics.h"
+
+namespace support {
+namespace {
+
+void StoreSeparator(char (&destination)[CEnvironmentInfo::kSeparatorSize], std::string_view value,
+                    std::string_view fallback)
+{
+    std::string_view chosen = value.empty() ? fallback : value;
+    if (chosen.size() >= CEnvironmentInfo::kSeparatorSize)
+        chosen = fallback;
+    std::memcpy(destination, chosen.data(), chosen.size());
+    destination[chosen.size()] = '\0';
+}
+
+}  // namespace
+
+CEnvironmentInfo::CEnvironmentInfo()
+    : m_szProgramDir{},
+      m_nScreenWidth(0),
+      m_nScreenHeight(0),
+      m_nColorDepth(0),
+      m_hInstance(platform::ProgramInstanceHandle()),
+      m_bSystemDirFound(0),
+      m_szDateSep{},
+      m_szDecimalSep{},
+      m_szTimeSep{}
+{
+    StoreSeparator(m_szDateSep, platform::LocaleDateSeparator(), ".");
+    StoreSeparator(m_szDecimalSep, platform::LocaleDecimalSeparator(), ",");
+    StoreSeparator(m_szTimeSep, platform::LocaleTimeSeparator(), ",");
+
+    GetModuleDirectory(m_szProgramDir);
+    m_strProgramDir = m_szProgramDir;
+
+    const platform::ScreenMetrics screen = platform::QueryScreenMetrics();
+    m_nScreenWidth = screen.width;
+    m_nScreenHeight = screen.height;
+    m_nColorDepth = screen.colorDepth;
+}
+
+}  // namespace support
