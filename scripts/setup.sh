@@ -7,6 +7,8 @@ packages=(
   cmake ninja-build g++
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
   libjpeg62-turbo-dev
+  # The dialogs' font (Liberation Sans, widths of the common Windows sans-serif face).
+  fonts-liberation2
   libgtest-dev libbenchmark-dev
   # Peers the tests compare against: djpeg -bmp and ImageMagick's convert.
   libjpeg-turbo-progs imagemagick
