@@ -235,6 +235,14 @@ bool CQuibLinkCtrl::event(QEvent* event)
     return QWidget::event(event);
 }
 
+QSize CQuibLinkCtrl::sizeHint() const
+{
+    const QFontMetrics metrics(m_fontUnderline ? *m_fontUnderline : font());
+    const QString caption = platform::DecodeWindowText(m_strCaption);
+    const QRect text = LinkTextRect(platform::EdgeSize(), QSize(metrics.horizontalAdvance(caption), metrics.height()));
+    return {text.left() + text.width(), text.top() + text.height()};
+}
+
 void CQuibLinkCtrl::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);

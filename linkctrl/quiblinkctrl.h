@@ -96,6 +96,10 @@ public:
     const std::string& GetToolTipText() const { return m_strToolTip; }
     const platform::ToolTip& GetToolTip() const { return m_ToolTip; }
 
+    // The size that shows the whole caption with its edges: the right and
+    // bottom of the text rectangle that a paint would compute now.
+    QSize sizeHint() const override;
+
     // The dwKeyState bits for keys; the no-argument form asks the window system.
     static std::uint32_t GetModifierState(const platform::ModifierKeys& keys);
     static std::uint32_t GetModifierState();

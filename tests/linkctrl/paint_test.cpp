@@ -122,6 +122,12 @@ TEST_F(LinkPaintTest, FontIsTakenAtTheFirstPaint)
     EXPECT_EQ(Link().GetTextRect(), textBefore);
 }
 
+TEST_F(LinkPaintTest, SizeHintHoldsTheTextRectangle)
+{
+    const QRect text = Link().GetTextRect();
+    EXPECT_EQ(Link().sizeHint(), QSize(text.left() + text.width(), text.top() + text.height()));
+}
+
 TEST_F(LinkPaintTest, AmpersandIsDrawnAsItStands)
 {
     Link().SetCaption("A&B");
