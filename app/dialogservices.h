@@ -8,6 +8,11 @@
 #include "platform/messageboxservice.h"
 #include "platform/privateprofile.h"
 
+namespace platform {
+class DragService;
+class ShellService;
+}  // namespace platform
+
 class QDialog;
 
 namespace app {
@@ -25,6 +30,9 @@ struct DialogServices {
     std::string startupDirectory;
     // The title of message boxes that have no title of their own.
     std::string applicationName;
+    // How the link controls open and drag their addresses; null means the desktop's own.
+    platform::ShellService* shell = nullptr;
+    platform::DragService* drag = nullptr;
 };
 
 }  // namespace app

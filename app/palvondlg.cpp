@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QTimerEvent>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "app/aboutdlg.h"
 #include "calc/instalment.h"
+#include "linkctrl/quiblinkctrl.h"
 #include "platform/editfield.h"
 #include "platform/windowcentring.h"
 #include "platform/windowmenu.h"
@@ -22,6 +24,7 @@
 #include "res/dialogtemplates.h"
 #include "res/programicon.h"
 #include "res/resourceids.h"
+#include "res/settings.h"
 #include "res/strings.h"
 #include "support/environmentinfo.h"
 #include "support/pathhelpers.h"
@@ -122,9 +125,15 @@ QWidget* CPalvonDlg::CreateControl(const platform::ControlTemplate& control, QWi
     }
 }
 
-QWidget* CPalvonDlg::CreateLinkControl(const platform::ControlTemplate&, QWidget*)
+QWidget* CPalvonDlg::CreateLinkControl(const platform::ControlTemplate& control, QWidget* parent)
 {
-    return nullptr;
+    auto* link = new linkctrl::CQuibLinkCtrl(parent);  // owned by the dialog
+    link->SetDlgCtrlID(control.id);
+    if (m_services.shell != nullptr)
+        link->SetShellService(*m_services.shell);
+    if (m_services.drag != nullptr)
+        link->SetDragService(*m_services.drag);
+    return link;
 }
 
 void CPalvonDlg::DoDataExchange()
@@ -140,9 +149,12 @@ void CPalvonDlg::DoDataExchange()
     m_editErsteRate = Bind<platform::EditField>(controls, res::kIdcErsteRate);
     m_editLaufzeit = Bind<platform::EditField>(controls, res::kIdcLaufzeit);
     m_editBetrag = Bind<platform::EditField>(controls, res::kIdcBetrag);
-    m_linkSponsor = Bind<QPushButton>(controls, res::kIdcSponsorLink);
-    m_linkPartner = Bind<QPushButton>(controls, res::kIdcPartnerLink);
-    m_linkMaker = Bind<QPushButton>(controls, res::kIdcMakerLink);
+    m_linkSponsor = Bind<linkctrl::CQuibLinkCtrl>(controls, res::kIdcSponsorLink);
+    m_linkPartner = Bind<linkctrl::CQuibLinkCtrl>(controls, res::kIdcPartnerLink);
+    m_linkMaker = Bind<linkctrl::CQuibLinkCtrl>(controls, res::kIdcMakerLink);
+    // Attached in their places: each takes the hand cursor and makes its tooltip.
+    for (linkctrl::CQuibLinkCtrl* link : {m_linkSponsor, m_linkPartner, m_linkMaker})
+        link->PreSubclassWindow();
     m_editJahreszins = Bind<platform::EditField>(controls, res::kIdcJahreszins);
 
     // The calculation runs on changes of the three inputs only.
@@ -167,9 +179,24 @@ bool CPalvonDlg::OnInitDialog()
     return true;
 }
 
-// The link controls get their caption, address and tooltip from res/settings.h
-// here once they are link controls; the plain buttons keep the template's text.
-void CPalvonDlg::ConfigureLinks() {}
+// Each link control gets its caption, then its address, then its tooltip.
+void CPalvonDlg::ConfigureLinks()
+{
+    namespace settings = res::settings;
+    m_linkSponsor->SetCaption(settings::kSponsorCaption);
+    m_linkSponsor->SetURL(settings::kSponsorHomepage);
+    m_linkSponsor->SetToolTipText(settings::kSponsorToolTip);
+    m_linkPartner->SetCaption(settings::kPartnerCaption);
+    m_linkPartner->SetURL(settings::kPartnerHomepage);
+    m_linkPartner->SetToolTipText(settings::kPartnerToolTip);
+    m_linkMaker->SetCaption(settings::kMakerCaption);
+    m_linkMaker->SetURL(settings::kMakerHomepage);
+    m_linkMaker->SetToolTipText(settings::kMakerToolTip);
+    // Our dialog font is wider than the template's: a caption runs on to the
+    // right rather than lose its end (the tooltip keeps the template's rectangle).
+    for (linkctrl::CQuibLinkCtrl* link : {m_linkSponsor, m_linkPartner, m_linkMaker})
+        link->resize(std::max(link->width(), link->sizeHint().width()), link->height());
+}
 
 void CPalvonDlg::AddAboutEntry()
 {

@@ -22,6 +22,10 @@
 class QLabel;
 class QPushButton;
 
+namespace linkctrl {
+class CQuibLinkCtrl;
+}  // namespace linkctrl
+
 namespace platform {
 class EditField;
 class WindowMenu;
@@ -97,9 +101,9 @@ private:
     platform::EditField* m_editErsteRate = nullptr;
     platform::EditField* m_editLaufzeit = nullptr;
     platform::EditField* m_editBetrag = nullptr;
-    QPushButton* m_linkSponsor = nullptr;
-    QPushButton* m_linkPartner = nullptr;
-    QPushButton* m_linkMaker = nullptr;
+    linkctrl::CQuibLinkCtrl* m_linkSponsor = nullptr;
+    linkctrl::CQuibLinkCtrl* m_linkPartner = nullptr;
+    linkctrl::CQuibLinkCtrl* m_linkMaker = nullptr;
     platform::EditField* m_editJahreszins = nullptr;
     QIcon m_hIcon;
 };
