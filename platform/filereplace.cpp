@@ -42,7 +42,11 @@ bool ReplaceFileContents(const std::filesystem::path& file, std::string_view con
     if (!directory.empty())
         std::filesystem::create_directories(directory, ec);
 
-    std::string pattern = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
+    // A hidden name beside the file: ".Quorbel.INI.XXXXXX".
+    std::string hiddenName(1, '.');
+    hiddenName += target.filename().string();
+    hiddenName += ".XXXXXX";
+    const std::string pattern = (directory / hiddenName).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = mkstemp(name.data());

@@ -87,9 +87,16 @@ QImage DrawBig()
         }
     }
     c.Coin(24, 24, 7, kOlive, kYellow);
-    c.Fill(21, 23, 26, 23, kOlive);
-    c.Fill(21, 25, 26, 25, kOlive);
-    c.Fill(22, 21, 22, 27, kOlive);
+    // A euro sign: a ring open to the right, crossed by two bars.
+    for (int y = 20; y <= 28; ++y) {
+        for (int x = 20; x <= 28; ++x) {
+            const int d2 = (x - 25) * (x - 25) + (y - 24) * (y - 24);
+            if (d2 >= 9 && d2 <= 16 && !(x > 25 && y > 21 && y < 27))
+                c.Set(x, y, kOlive);
+        }
+    }
+    c.Fill(19, 23, 24, 23, kOlive);
+    c.Fill(19, 25, 24, 25, kOlive);
     return c.Image();
 }
 
