@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 
 #include "calc/instalment.h"
 #include "dialogfixture.h"
@@ -161,6 +162,11 @@ TEST_F(MainDialogStarted, ShiftF10AndTheMenuKeyOpenTheWindowMenu)
 TEST_F(MainDialogStarted, TheWindowFollowsTemplate102)
 {
     EXPECT_EQ(m_dialog->windowTitle(), QStringLiteral("Quorbel"));
+    // Centred before the first show, when the frame that the window system adds is not known yet.
+    const QPoint workAreaCentre = m_dialog->screen()->availableGeometry().center();
+    const QSize frame = m_dialog->frameGeometry().size() - m_dialog->size();
+    EXPECT_LE((m_dialog->frameGeometry().center() - workAreaCentre).manhattanLength(),
+              frame.width() + frame.height() + 2);
     EXPECT_FALSE(m_dialog->windowIcon().isNull());
     for (const int id : {res::kIdcPartnerLink, res::kIdOk})
         EXPECT_TRUE(m_dialog->GetDlgItem(id)->isHidden()) << id;

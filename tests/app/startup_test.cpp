@@ -73,6 +73,15 @@ TEST_F(MainDialog, AMissingStartupFileClosesTheWindowAfterItsMessageAndStillSave
     EXPECT_EQ(platform::PrivateProfile(ProfileFile()).GetString("Andere", "A", ""), "1");
 }
 
+TEST_F(MainDialog, TheModalLoopEndsThroughThePostedCloseWhenTheStartupFileIsMissing)
+{
+    m_startupDirectory = m_dir.Slashed() + "leer/";
+    app::CPalvonDlg dlg(Services());
+    EXPECT_EQ(dlg.DoModal(), QDialog::Rejected);
+    EXPECT_EQ(m_messages.messages.size(), 5u) << "four duration messages, then the missing file";
+    EXPECT_EQ(Profile("LAUFZEIT"), "");
+}
+
 TEST_F(MainDialog, TheProfileIsWrittenOnceWhenTheWindowCloses)
 {
     Start();
