@@ -6,8 +6,9 @@
 // controls (the link controls and the banner panel through CreateControl),
 // OnInitDialog runs the start-up sequence, whose steps are DoDataExchange,
 // ConfigureLinks, AddAboutEntry, LoadInputs, the start-up file test, centring
-// and InitBannerPanel. The mouse, cursor and timer handlers are the places
-// where the banner panel plugs in.
+// and InitBannerPanel. The banner panel plugs in at CreateControl (control
+// 1016), InitBannerPanel and the handlers OnLButtonDown, OnMouseMove (where the
+// cursor shape is decided, as Qt has no separate cursor request) and OnTimer.
 #pragma once
 
 #include <QDialog>
