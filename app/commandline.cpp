@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/calccommand.h"
+#include "app/convertcommand.h"
 #include "app/screenshotcommand.h"
 #include "res/versioninfo.h"
 
@@ -26,6 +27,12 @@ constexpr const char* kHelp =
     "                                            speichert ein Bild davon als PNG;\n"
     "                                            Meldungen gehen auf die Fehlerausgabe,\n"
     "                                            das Profil bleibt unverändert\n"
+    "  Quorbel --convert EIN AUS.bmp [--options TEXT]\n"
+    "                                            liest ein Bitmap- oder JPEG-Bild und\n"
+    "                                            schreibt es als Bitmap-Datei; TEXT\n"
+    "                                            steuert das Lesen von Bitmaps, etwa\n"
+    "                                            index=2,inv; der Rückgabewert ist der\n"
+    "                                            Statuscode (0: fertig)\n"
     "  Quorbel --help                            zeigt diese Hilfe\n"
     "  Quorbel --version                         zeigt die Versionsnummer\n"
     "\n"
@@ -63,6 +70,13 @@ std::optional<int> RunCommandLineMode(std::span<const std::string_view> args, st
             return RunCalcBatch(in, out);
         if (args.size() == 4)
             return RunCalcCommand(args[1], args[2], args[3], out, err);
+        return Usage(err);
+    }
+    if (mode == "--convert") {
+        if (args.size() == 3)
+            return RunConvertCommand(args[1], args[2], std::nullopt, err);
+        if (args.size() == 5 && args[3] == "--options")
+            return RunConvertCommand(args[1], args[2], args[4], err);
         return Usage(err);
     }
     if (mode == "--screenshot") {

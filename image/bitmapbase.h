@@ -17,7 +17,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "platform/filestream.h"
 #include "platform/globalmemoryblock.h"
 
 namespace image {
@@ -28,6 +30,25 @@ public:
 
     TBitmap_Base(const TBitmap_Base&) = delete;
     TBitmap_Base& operator=(const TBitmap_Base&) = delete;
+
+    // The bitmap file operations; each returns a status code of
+    // image/bitmapstatus.h, 0 for success. The four format operations are the
+    // derived class's: the header into the description, the colour table to
+    // its place in the block, the pixel rows to theirs, and a block out as a file.
+    virtual int ReadHeader(platform::FileStream& file, const char* options) = 0;
+    virtual int ReadColorTable(platform::FileStream& file, unsigned char* colorTable) = 0;
+    virtual int ReadBits(platform::FileStream& file, unsigned char* bits) = 0;
+    virtual int WriteDib(platform::FileStream& file, platform::GlobalMemoryBlock& block) = 0;
+
+    // Replaces the held block with one read from the stream (options may be
+    // null). The new block is not zero-filled, but every byte of it is set.
+    // A failure before the block is allocated leaves the object without
+    // block; a later one leaves the partly read block in the object.
+    virtual int LoadFromStream(platform::FileStream& file, const char* options);
+
+    // Opens the file (failure: 8) and loads it without options into a
+    // zero-filled block; the file is closed again before the call returns.
+    virtual int LoadFromFile(const std::string& path);
 
     // The empty state: counts, sizes, flags and pointers 0, no block,
     // m_nHeaderSize 40. A block still held is freed with the handle.
@@ -74,6 +95,10 @@ protected:
     // m_nColors. Only for a held block of at least m_nDibSize bytes after
     // ComputeSizes succeeded, so that every pointer lands inside it.
     void PointIntoBlock();
+
+private:
+    int LoadBlock(platform::FileStream& file, const char* options,
+                  platform::GlobalMemoryBlock::Fill fill);
 };
 
 }  // namespace image

@@ -24,6 +24,19 @@ public:
     // Adopts `block`; a null block gives an empty object.
     explicit _TDIB(platform::GlobalMemoryBlock block);
 
+    // Windows and OS/2 bitmap files (image/dibreader.cpp, image/dibwriter.cpp).
+    // ReadHeader takes the options, finds the member of a bitmap array and reads
+    // the file and information headers into the description; it leaves the
+    // stream right after the header fields it read (where colour masks follow).
+    // ReadColorTable and ReadBits fill the block's table and pixel area, which
+    // must hold m_nColorTableSize and m_nImageSize bytes. WriteDib writes a
+    // packed DIB block, held by anyone, as a bitmap file; it does not touch the
+    // object and leaves the block's lock count as it was.
+    int ReadHeader(platform::FileStream& file, const char* options) override;
+    int ReadColorTable(platform::FileStream& file, unsigned char* colorTable) override;
+    int ReadBits(platform::FileStream& file, unsigned char* bits) override;
+    int WriteDib(platform::FileStream& file, platform::GlobalMemoryBlock& block) override;
+
     std::int32_t m_nFileStart = 0;      // stream position of the file header's signature
     bool m_bInfoHeader = false;         // the file's information header is the 40-byte one
     std::uint32_t m_nCompression = 0;   // compression code read from the file

@@ -1,0 +1,136 @@
+#include <cstdint>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/commandline.h"
+#include "bmpfilebytes.h"
+#include "dibblock.h"
+#include "dibpicture.h"
+#include "jpegwriter.h"
+#include "platform/dibformat.h"
+
+namespace {
+
+using testimage::Bytes;
+
+struct CliRun {
+    std::optional<int> exitCode;
+    std::string err;
+};
+
+CliRun Convert(std::vector<std::string_view> args)
+{
+    std::istringstream in;
+    std::ostringstream out, err;
+    CliRun run;
+    run.exitCode = app::RunCommandLineMode(args, in, out, err);
+    EXPECT_EQ(out.str(), "");
+    run.err = err.str();
+    return run;
+}
+
+class ConvertCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorbel-convert-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    std::string PathOf(const char* name) const { return (m_dir / name).string(); }
+
+    std::filesystem::path m_dir;
+};
+
+Bytes Member(std::int32_t width, std::uint32_t colour0, std::uint32_t colour1)
+{
+    return testimage::BmpFile({.width = width, .height = 1, .bitCount = 1},
+                              testimage::ColorTableBytes({colour0, colour1}), {0x80, 0, 0, 0});
+}
+
+TEST_F(ConvertCommand, BitmapArrayMemberWithOptionsBecomesAPlainFile)
+{
+    const std::string in = PathOf("liste.bmp");
+    const std::string out = PathOf("aus.bmp");
+    testimage::WriteFileBytes(in, testimage::BitmapArray({Member(1, 0, 0), Member(2, 0, 0),
+                                                          Member(3, 0xFF0000, 0x0000FF)}));
+    const CliRun run = Convert({"--convert", in, out, "--options", "index=2,inv"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    const Bytes file = testimage::ReadFileBytes(out);
+    ASSERT_EQ(file.size(), 14u + 40 + 8 + 4);
+    EXPECT_EQ(platform::ReadLittleEndian32(&file[10]), 62u);
+    const testimage::Picture picture = testimage::DecodeDib(file.data() + 14, file.size() - 14);
+    EXPECT_EQ(picture.width, 3);
+    EXPECT_EQ(picture.pixels, (std::vector<std::uint32_t>{0xFF0000, 0x0000FF, 0x0000FF}))
+        << "the colours are exchanged";
+}
+
+TEST_F(ConvertCommand, JpegPictureBecomesA24BitFile)
+{
+    const std::string in = PathOf("bild.dat");
+    const std::string out = PathOf("bild.bmp");
+    testimage::WriteJpegFile(in, 8, 4, testimage::JpegColours::Rgb, testimage::TestPattern(8, 4, 3));
+    const CliRun run = Convert({"--convert", in, out, "--options", "invb"});
+    EXPECT_EQ(run.exitCode, 0);
+    const Bytes file = testimage::ReadFileBytes(out);
+    ASSERT_EQ(file.size(), 14u + 40 + 24 * 4);
+    EXPECT_EQ(platform::ReadDibInfoHeader(&file[14]).biBitCount, 24);
+    EXPECT_EQ(platform::ReadLittleEndian32(&file[10]), 54u);
+}
+
+TEST_F(ConvertCommand, FailuresExitWithTheStatusAndAGermanMessage)
+{
+    const std::string out = PathOf("aus.bmp");
+    const std::string notJpeg = PathOf("text.txt");
+    testimage::WriteFileBytes(notJpeg, {'H', 'a', 'l', 'l', 'o'});
+    const std::string badPlanes = PathOf("ebenen.bmp");
+    testimage::WriteFileBytes(badPlanes, testimage::BmpFile({.planes = 3}, {}, Bytes(4)));
+    const std::string array = PathOf("liste.bmp");
+    testimage::WriteFileBytes(array, testimage::BitmapArray({Member(1, 0, 0)}));
+    const std::string good = PathOf("gut.bmp");
+    testimage::WriteFileBytes(good, Member(1, 0, 0));
+    const std::string missing = PathOf("fehlt.bmp");
+    const std::string nowhere = PathOf("kein/aus.bmp");
+
+    const struct {
+        const char* name;
+        std::vector<std::string_view> args;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {"missing input", {"--convert", missing, out}, 8, "kann nicht geöffnet werden"},
+        {"not a picture", {"--convert", notJpeg, out}, 5, "kein lesbares Bild"},
+        {"planes", {"--convert", badPlanes, out}, 12, "Ebenen"},
+        {"index beyond the array", {"--convert", array, out, "--options", "index=1"}, 16, "Index"},
+        {"output in no directory", {"--convert", good, nowhere}, 8, "kann nicht geöffnet"},
+        {"full device", {"--convert", good, "/dev/full"}, 9, "kann nicht geschrieben"},
+        {"options without text", {"--convert", good, out, "--options"}, 64, "Unbekannter Aufruf"},
+        {"no output", {"--convert", good}, 64, "Unbekannter Aufruf"},
+        {"unknown switch", {"--convert", good, out, "--optionen", "inv"}, 64, "Unbekannter Aufruf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = Convert(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(out)) << "nothing is written on failure";
+    }
+}
+
+TEST_F(ConvertCommand, HelpNamesTheMode)
+{
+    std::istringstream in;
+    std::ostringstream out, err;
+    const std::vector<std::string_view> args = {"--help"};
+    EXPECT_EQ(app::RunCommandLineMode(args, in, out, err), 0);
+    EXPECT_NE(out.str().find("--convert EIN AUS.bmp [--options TEXT]"), std::string::npos);
+}
+
+}  // namespace
