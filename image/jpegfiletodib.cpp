@@ -13,6 +13,7 @@
 
 #include <jpeglib.h>
 
+#include "image/rgbtobgr.h"
 #include "platform/dibformat.h"
 
 namespace image {
@@ -106,11 +107,7 @@ void ReadRowsBottomUp(jpeg_decompress_struct* cinfo, unsigned char* pixels, int 
             for (std::uint32_t x = 0; x < width; ++x)
                 out[x] = in[x];
         } else {
-            for (std::uint32_t x = 0; x < width; ++x, in += 3, out += 3) {
-                out[0] = in[2];
-                out[1] = in[1];
-                out[2] = in[0];
-            }
+            CopyRgbAsBgr(out, in, width);
         }
         ++rowCounter;
     }

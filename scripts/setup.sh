@@ -12,6 +12,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   # Peers the tests compare against: djpeg -bmp and ImageMagick's convert.
   libjpeg-turbo-progs imagemagick
+  # The fuzz preset's compiler, with libFuzzer.
+  clang
 )
 
 missing=()
