@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/calccommand.h"
+#include "app/checkbannerscommand.h"
 #include "app/convertcommand.h"
 #include "app/screenshotcommand.h"
 #include "res/versioninfo.h"
@@ -33,6 +34,10 @@ constexpr const char* kHelp =
     "                                            steuert das Lesen von Bitmaps, etwa\n"
     "                                            index=2,inv; der Rückgabewert ist der\n"
     "                                            Statuscode (0: fertig)\n"
+    "  Quorbel --check-banners [VERZEICHNIS]     prüft die Bannerliste banner1.txt und\n"
+    "                                            ihre Bilder im Verzeichnis (sonst im\n"
+    "                                            Programmverzeichnis); Rückgabewert 0,\n"
+    "                                            wenn jedes Banner verwendbar ist\n"
     "  Quorbel --help                            zeigt diese Hilfe\n"
     "  Quorbel --version                         zeigt die Versionsnummer\n"
     "\n"
@@ -77,6 +82,13 @@ std::optional<int> RunCommandLineMode(std::span<const std::string_view> args, st
             return RunConvertCommand(args[1], args[2], std::nullopt, err);
         if (args.size() == 5 && args[3] == "--options")
             return RunConvertCommand(args[1], args[2], args[4], err);
+        return Usage(err);
+    }
+    if (mode == "--check-banners") {
+        if (args.size() == 1)
+            return RunCheckBannersCommand(std::nullopt, out);
+        if (args.size() == 2)
+            return RunCheckBannersCommand(args[1], out);
         return Usage(err);
     }
     if (mode == "--screenshot") {

@@ -2,20 +2,24 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimerEvent>
 
 #include <algorithm>
 #include <array>
+#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "app/aboutdlg.h"
+#include "banner/bannerdialog.h"
+#include "banner/bannerpanel.h"
+#include "banner/picstatic.h"
 #include "calc/instalment.h"
 #include "linkctrl/quiblinkctrl.h"
+#include "platform/desktopshellservice.h"
 #include "platform/editfield.h"
 #include "platform/windowcentring.h"
 #include "platform/windowmenu.h"
@@ -28,8 +32,14 @@
 #include "res/strings.h"
 #include "support/environmentinfo.h"
 #include "support/pathhelpers.h"
+#include "support/webaddress.h"
 
 namespace app {
+
+// Where the dialog last received a mouse move, in its client coordinates; the
+// cursor over the banner follows it.
+QPoint g_ptLastMouse;
+
 namespace {
 
 constexpr std::string_view kProfileSection = "MAIN";
@@ -120,6 +130,8 @@ QWidget* CPalvonDlg::CreateControl(const platform::ControlTemplate& control, QWi
     case res::kIdcPartnerLink:
     case res::kIdcMakerLink:
         return CreateLinkControl(control, parent);
+    case res::kIdcBanner:
+        return CreateBannerPanel(control, parent);
     default:
         return nullptr;
     }
@@ -136,10 +148,21 @@ QWidget* CPalvonDlg::CreateLinkControl(const platform::ControlTemplate& control,
     return link;
 }
 
+// The panel is a plain static with the template's caption and sunken edge
+// until it has a picture.
+QWidget* CPalvonDlg::CreateBannerPanel(const platform::ControlTemplate& control, QWidget* parent)
+{
+    auto* panel = new banner::CPicStatic(std::string(res::settings::kDefaultBannerAddress), parent);  // owned by the dialog
+    panel->setText(platform::DecodeWindowText(control.text));
+    if ((control.style & platform::kClientEdge) != 0)
+        panel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    return panel;
+}
+
 void CPalvonDlg::DoDataExchange()
 {
     const platform::DialogControls& controls = *m_controls;
-    m_wndBanner = Bind<QLabel>(controls, res::kIdcBanner);
+    m_wndBanner = Bind<banner::CPicStatic>(controls, res::kIdcBanner);
     m_editEffZins = Bind<platform::EditField>(controls, res::kIdcEffZins);
     m_editGesamt = Bind<platform::EditField>(controls, res::kIdcGesamt);
     m_editProzent = Bind<platform::EditField>(controls, res::kIdcProzent);
@@ -236,7 +259,43 @@ bool CPalvonDlg::StartupFileFound()
 
 // The banner start-up sequence: sizes the panel, records m_rcBanner, shows the
 // default banner and starts the rotation. Runs after centring.
-void CPalvonDlg::InitBannerPanel() {}
+void CPalvonDlg::InitBannerPanel()
+{
+    banner::BannerDialog dlg = Banner();
+    banner::InitBannerPanel(dlg);
+    KeepBannerInside();
+}
+
+// The panel has the pixel size of its pictures, while the window is laid out
+// in units of our dialog font, whose line is lower than the template's: where
+// the window comes out too short for the panel, it grows to hold it, with the
+// panel's left margin below it, and is centred again.
+void CPalvonDlg::KeepBannerInside()
+{
+    const int neededHeight = m_rcBanner.bottom() + 1 + m_rcBanner.left();
+    if (neededHeight <= height())
+        return;
+    setFixedHeight(neededHeight);
+    platform::CentreInWorkArea(*this);
+}
+
+banner::BannerDialog CPalvonDlg::Banner()
+{
+    std::function<std::int64_t()> secondsNow = m_services.secondsNow;
+    if (!secondsNow)
+        secondsNow = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
+    return banner::BannerDialog{
+        .window = *this,
+        .wndBanner = *m_wndBanner,
+        .rcBanner = m_rcBanner,
+        .pBannerTip = m_pBannerTip,
+        .timers = m_timers,
+        .random = m_services.random != nullptr ? *m_services.random : m_ownRandom,
+        .secondsNow = std::move(secondsNow),
+        .programDirectory = m_services.startupDirectory,
+        .defaultCaption = res::settings::kDefaultBannerCaption,
+    };
+}
 
 void CPalvonDlg::OnChangeInput()
 {
@@ -284,17 +343,53 @@ void CPalvonDlg::OnDestroy()
 }
 
 // Clicks and moves over the background, the statics and the banner panel
-// arrive here in dialog client coordinates.
-void CPalvonDlg::OnLButtonDown(const QPoint&) {}
+// arrive here in dialog client coordinates. A click on the banner opens its
+// address when it is a web address; what the shell makes of it is not our
+// concern, and nothing is reported.
+void CPalvonDlg::OnLButtonDown(const QPoint& point)
+{
+    if (!m_rcBanner.contains(point) || !support::IsWebAddress(m_wndBanner->m_strURL))
+        return;
+    platform::ShellService& shell =
+        m_services.shell != nullptr ? *m_services.shell : platform::DesktopShellService::Instance();
+    shell.Execute(platform::ShellOpenRequest{this, "open", m_wndBanner->m_strURL, platform::kShowNormal});
+}
 
-void CPalvonDlg::OnMouseMove(const QPoint&) {}
+void CPalvonDlg::OnMouseMove(const QPoint& point)
+{
+    g_ptLastMouse = point;
+    OnSetCursor();
+}
 
-void CPalvonDlg::OnTimer(int) {}
+// The hand over the banner rectangle, the class cursor (the arrow) elsewhere.
+// Asked after each move, so the cursor follows the pointer at once.
+void CPalvonDlg::OnSetCursor()
+{
+    if (m_rcBanner.contains(g_ptLastMouse))
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void CPalvonDlg::OnTimer(int timerId)
+{
+    banner::BannerDialog dlg = Banner();
+    banner::OnBannerTimer(dlg, timerId);
+}
 
 void CPalvonDlg::OpenWindowMenu(const QPoint& globalPosition)
 {
     if (m_pWindowMenu != nullptr)
         m_pWindowMenu->Popup(globalPosition);
+}
+
+// Every event of the window goes to the banner tooltip first, which answers
+// the tooltip requests over the banner rectangle.
+bool CPalvonDlg::event(QEvent* event)
+{
+    if (m_pBannerTip && m_pBannerTip->RelayEvent(this, event))
+        return true;
+    return QDialog::event(event);
 }
 
 void CPalvonDlg::keyPressEvent(QKeyEvent* event)
@@ -338,7 +433,8 @@ void CPalvonDlg::mouseMoveEvent(QMouseEvent* event)
 
 void CPalvonDlg::timerEvent(QTimerEvent* event)
 {
-    OnTimer(event->timerId());
+    if (const std::optional<int> timerId = m_timers.IdOf(event->timerId()))
+        OnTimer(*timerId);
     QDialog::timerEvent(event);
 }
 

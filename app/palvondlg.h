@@ -8,20 +8,29 @@
 // ConfigureLinks, AddAboutEntry, LoadInputs, the start-up file test, centring
 // and InitBannerPanel. The banner panel plugs in at CreateControl (control
 // 1016), InitBannerPanel and the handlers OnLButtonDown, OnMouseMove (where the
-// cursor shape is decided, as Qt has no separate cursor request) and OnTimer.
+// cursor shape is decided, as Qt has no separate cursor request) and OnTimer,
+// and event() relays every event of the window to the banner tooltip.
 #pragma once
 
 #include <QDialog>
 #include <QIcon>
 #include <QRect>
 
+#include <memory>
 #include <optional>
 
 #include "app/dialogservices.h"
+#include "banner/programrandomsource.h"
 #include "platform/dialogbuilder.h"
+#include "platform/tooltip.h"
+#include "platform/windowtimers.h"
 
-class QLabel;
 class QPushButton;
+
+namespace banner {
+class CPicStatic;
+struct BannerDialog;
+}  // namespace banner
 
 namespace linkctrl {
 class CQuibLinkCtrl;
@@ -53,7 +62,12 @@ public:
 
     platform::WindowMenu* GetSystemMenu() const { return m_pWindowMenu; }
 
+    // The banner tooltip (null before the banner start-up) and the window's timers.
+    const platform::ToolTip* GetBannerTip() const { return m_pBannerTip.get(); }
+    const platform::WindowTimers& GetTimers() const { return m_timers; }
+
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -65,6 +79,7 @@ private:
     void CreateFromTemplate();
     QWidget* CreateControl(const platform::ControlTemplate& control, QWidget* parent);
     QWidget* CreateLinkControl(const platform::ControlTemplate& control, QWidget* parent);
+    QWidget* CreateBannerPanel(const platform::ControlTemplate& control, QWidget* parent);
     void DoDataExchange();
 
     bool OnInitDialog();
@@ -73,6 +88,8 @@ private:
     void LoadInputs();
     bool StartupFileFound();
     void InitBannerPanel();
+    void KeepBannerInside();
+    banner::BannerDialog Banner();
 
     void OnChangeInput();
     void OnSysCommand(int commandId);
@@ -81,6 +98,7 @@ private:
     void OnDestroy();
     void OnLButtonDown(const QPoint& point);
     void OnMouseMove(const QPoint& point);
+    void OnSetCursor();
     void OnTimer(int timerId);
     void OpenWindowMenu(const QPoint& globalPosition);
 
@@ -90,9 +108,13 @@ private:
     bool m_bInitialised = false;
     bool m_bDestroyed = false;
 
+    std::unique_ptr<platform::ToolTip> m_pBannerTip;  // created by the banner start-up
+    platform::WindowTimers m_timers{*this};
+    banner::ProgramRandomSource m_ownRandom;
+
     // Bound by DoDataExchange; the widgets belong to the dialog.
     QRect m_rcBanner;
-    QLabel* m_wndBanner = nullptr;
+    banner::CPicStatic* m_wndBanner = nullptr;
     platform::EditField* m_editEffZins = nullptr;
     platform::EditField* m_editGesamt = nullptr;
     platform::EditField* m_editProzent = nullptr;
