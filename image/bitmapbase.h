@@ -41,7 +41,8 @@ public:
     virtual int WriteDib(platform::FileStream& file, platform::GlobalMemoryBlock& block) = 0;
 
     // Replaces the held block with one read from the stream (options may be
-    // null). The new block is not zero-filled, but every byte of it is set.
+    // null). The new block is zero-filled on this platform, so bytes that a
+    // short file does not deliver are 0.
     // A failure before the block is allocated leaves the object without
     // block; a later one leaves the partly read block in the object.
     virtual int LoadFromStream(platform::FileStream& file, const char* options);
@@ -97,8 +98,7 @@ protected:
     void PointIntoBlock();
 
 private:
-    int LoadBlock(platform::FileStream& file, const char* options,
-                  platform::GlobalMemoryBlock::Fill fill);
+    int LoadBlock(platform::FileStream& file, const char* options);
 };
 
 }  // namespace image

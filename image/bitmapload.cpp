@@ -4,6 +4,10 @@
 // A header that ReadHeader accepts without taking anything from it (a header
 // size it does not know) describes no picture; loading refuses it with 5
 // rather than reporting an empty picture as success.
+//
+// Both loaders take a zero-filled block. Bytes that a short file does not
+// deliver then read as 0 without being written, so a file of a few bytes
+// whose header claims a huge picture costs address space, not memory.
 #include "image/bitmapbase.h"
 
 #include <cstring>
@@ -17,7 +21,7 @@ namespace image {
 
 int TBitmap_Base::LoadFromStream(platform::FileStream& file, const char* options)
 {
-    return LoadBlock(file, options, platform::GlobalMemoryBlock::Fill::Uninitialised);
+    return LoadBlock(file, options);
 }
 
 int TBitmap_Base::LoadFromFile(const std::string& path)
@@ -27,11 +31,10 @@ int TBitmap_Base::LoadFromFile(const std::string& path)
     platform::PosixFileStream file;
     if (!file.OpenForReading(path))
         return kBitmapCannotOpen;
-    return LoadBlock(file, nullptr, platform::GlobalMemoryBlock::Fill::Zeroed);
+    return LoadBlock(file, nullptr);
 }
 
-int TBitmap_Base::LoadBlock(platform::FileStream& file, const char* options,
-                            platform::GlobalMemoryBlock::Fill fill)
+int TBitmap_Base::LoadBlock(platform::FileStream& file, const char* options)
 {
     ReleaseBlock();
     Reset();
@@ -41,7 +44,8 @@ int TBitmap_Base::LoadBlock(platform::FileStream& file, const char* options,
     if (m_nWidth == 0 || m_nHeight == 0 || m_nBitCount == 0)
         return kBitmapNotBitmap;
 
-    platform::GlobalMemoryBlock block = platform::GlobalMemoryBlock::Allocate(m_nDibSize, fill);
+    platform::GlobalMemoryBlock block =
+        platform::GlobalMemoryBlock::Allocate(m_nDibSize, platform::GlobalMemoryBlock::Fill::Zeroed);
     unsigned char* info = block ? block.Lock() : nullptr;
     if (info == nullptr)
         return kBitmapNoMemory;

@@ -21,8 +21,8 @@
 // - A negative width is refused like a width of 0 (6); a colour count or a
 //   size that does not fit 32 bits gives 1, as no such block can be had.
 // - Short reads of the colour table, of core-header rows and of run-length
-//   data are not reported; the bytes that did not arrive are set to 0, so a
-//   block that was not zero-filled never shows what the heap held before.
+//   data are not reported; the bytes that did not arrive are 0, never what
+//   the heap held before (the loaders' blocks are zero-filled).
 #include "image/dib.h"
 
 #include <algorithm>
@@ -314,15 +314,15 @@ int _TDIB::ReadBits(platform::FileStream& file, unsigned char* bits)
     switch (core ? platform::kDibPlainRows : m_nCompression) {
     case platform::kDibPlainRows:
     case platform::kDibBitFields:
-        // Rows come in one read, straight into the block.
-        if (ReadAtOrZero(file, offset, bits, size) < size && !core)
+        // Rows come in one read, straight into the block. What a short file
+        // does not deliver stays as the loaders' zero-filled block has it,
+        // untouched, so a tiny file claiming a huge picture commits no memory.
+        if ((SeekTo(file, offset) ? file.Read(bits, size) : 0) < size && !core)
             return kBitmapShortData;
         break;
     case kRunLength8:
     case kRunLength4:
-        if (!SeekTo(file, offset)) {
-            std::memset(bits, 0, size);
-        } else {
+        if (SeekTo(file, offset)) {
             BufferedByteReader reader(file);
             const std::uint64_t width = static_cast<std::uint32_t>(std::max(m_nWidth, 0));
             if (m_nCompression == kRunLength8)
@@ -332,7 +332,6 @@ int _TDIB::ReadBits(platform::FileStream& file, unsigned char* bits)
         }
         break;
     default:
-        std::memset(bits, 0, size);
         return kBitmapBadCompression;
     }
     if (m_bInvertBits)
