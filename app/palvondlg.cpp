@@ -425,6 +425,13 @@ void CPalvonDlg::mousePressEvent(QMouseEvent* event)
     QDialog::mousePressEvent(event);
 }
 
+// Qt would hand the second press of a double click on as another press; the
+// dialog takes button presses only, so a double click on the banner opens once.
+void CPalvonDlg::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
 void CPalvonDlg::mouseMoveEvent(QMouseEvent* event)
 {
     OnMouseMove(event->position().toPoint());

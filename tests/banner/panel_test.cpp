@@ -131,6 +131,16 @@ TEST_F(BannerPanel, AClickOnTheRectangleOpensTheCurrentAddress)
     EXPECT_EQ(m_shell.opened.back(), "http://a.example.org/");
 }
 
+TEST_F(BannerPanel, ADoubleClickOnTheRectangleOpensOnce)
+{
+    // Widgets see a double click as press, release, double click, release.
+    const QPoint at = BannerRect().center();
+    Click(at);
+    QTest::mouseDClick(m_dialog.get(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(m_dialog.get(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(m_shell.opened.size(), 1u);
+}
+
 TEST_F(BannerPanel, AnAddressThatIsNoWebAddressOpensNothing)
 {
     for (const int line : {1, 2}) {
