@@ -26,10 +26,14 @@ PosixFileStream::~PosixFileStream()
 
 bool PosixFileStream::OpenForReading(const std::string& path)
 {
-    if (!Open(path, O_RDONLY))
+    // Opened without blocking, so a named pipe in place of a file cannot stall
+    // the open; reads block as usual again once the file is open.
+    if (!Open(path, O_RDONLY | O_NONBLOCK))
         return false;
     struct stat info {};
-    if (fstat(m_fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    const int flags = fcntl(m_fd, F_GETFL);
+    if (fstat(m_fd, &info) != 0 || S_ISDIR(info.st_mode) || flags < 0
+        || fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         Close();
         return false;
     }

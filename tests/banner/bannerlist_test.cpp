@@ -2,6 +2,8 @@
 // fields of a banner, display times and picture names.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -66,6 +68,10 @@ TEST(BannerList, ReadsTheWholeFileUpToItsFirstNul)
     EXPECT_EQ(banner::ReadBannerListFile(path), "");
     EXPECT_EQ(banner::ReadBannerListFile((dir.Path() / "fehlt.txt").string()), std::nullopt);
     EXPECT_EQ(banner::ReadBannerListFile(dir.Path().string()), std::nullopt) << "a directory";
+    // A named pipe with no writer must neither stall the open nor be read.
+    const std::string pipe = (dir.Path() / "pipe.txt").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(banner::ReadBannerListFile(pipe), std::nullopt) << "a named pipe";
 }
 
 TEST(BannerEntry, TakesPictureAddressDisplayTimeAndCaptionFromTheirFields)
