@@ -79,7 +79,7 @@ TEST_F(Instalments, ResultsThatAreNoNumberShowEmpty)
     EXPECT_EQ(zero->effZins, "");
     EXPECT_EQ(zero->gesamt, "0,00");
 
-    // Products that overflow, and amounts whose texts exceed the limits.
+    // Inputs whose texts would exceed the rounding limit read as no number.
     auto huge = calc::CalculateInstalments("1e300", "1e10", "1e300");
     ASSERT_TRUE(huge);
     EXPECT_EQ(huge->zinsen, "");
