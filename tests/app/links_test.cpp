@@ -10,22 +10,12 @@
 #include "dialogfixture.h"
 #include "linkctrl/quiblinkctrl.h"
 #include "platform/dragservice.h"
-#include "platform/shellservice.h"
+#include "recordingshell.h"
 #include "res/settings.h"
 
 namespace {
 
 using linkctrl::CQuibLinkCtrl;
-
-class RecordingShell final : public platform::ShellService {
-public:
-    std::vector<std::string> opened;
-    std::uint32_t Execute(const platform::ShellOpenRequest& request) override
-    {
-        opened.push_back(request.file);
-        return platform::kShellSuccess;
-    }
-};
 
 class RecordingDrag final : public platform::DragService {
 public:

@@ -23,8 +23,8 @@
 #include "banner/picstatic.h"
 #include "banner/randomsource.h"
 #include "jpegwriter.h"
-#include "platform/shellservice.h"
 #include "recordingmessagebox.h"
+#include "recordingshell.h"
 #include "res/resourceids.h"
 #include "tempdirectory.h"
 
@@ -52,16 +52,6 @@ public:
         const int value = values.front();
         values.pop_front();
         return value;
-    }
-};
-
-class RecordingShell final : public platform::ShellService {
-public:
-    std::vector<std::string> opened;
-    std::uint32_t Execute(const platform::ShellOpenRequest& request) override
-    {
-        opened.push_back(request.file);
-        return platform::kShellSuccess;
     }
 };
 
