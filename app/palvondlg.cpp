@@ -11,6 +11,7 @@
 #include <ctime>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/aboutdlg.h"
@@ -59,8 +60,11 @@ Widget* Bind(const platform::DialogControls& controls, int id)
 
 std::string MissingFileMessage(const std::string& path)
 {
-    std::string message(res::kMissingFileMessage);
-    message.replace(message.find("%s"), 2, path);
+    const std::string_view format(res::kMissingFileMessage);
+    const std::size_t at = format.find("%s");
+    std::string message(format.substr(0, at));
+    message += path;
+    message += format.substr(at + 2);
     return message;
 }
 
