@@ -118,9 +118,11 @@ QImage DrawSmall()
 
 QImage ProgramIconImage(int size)
 {
+    // Drawn once: the window, the about box and the application all ask for it at start-up.
+    static const QImage small = DrawSmall();
+    static const QImage big = DrawBig();
     if (size == 16)
-        return DrawSmall();
-    const QImage big = DrawBig();
+        return small;
     return size == 32 ? big : big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
