@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/windowtext.h"
+#include "res/dialogfont.h"
 #include "res/programicon.h"
 #include "res/strings.h"
 #include "res/versioninfo.h"
@@ -16,6 +17,10 @@ void ApplyProgramMetadata()
     QCoreApplication::setOrganizationName(platform::DecodeWindowText(res::version::kCompanyName));
     QGuiApplication::setDesktopFileName(QStringLiteral("quorbel"));
     QApplication::setWindowIcon(res::ProgramIcon());
+    // Every window of the program speaks in the dialog font. It also spares
+    // loading a second face at start-up: edit fields lay out their text in the
+    // application font before they take on their dialog's.
+    QApplication::setFont(res::DialogFont());
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 // The program's metadata on the running application: name, version record
-// entries, desktop entry and window icon.
+// entries, desktop entry, window icon, and the dialog font as the font of
+// every window (message boxes and tooltips included).
 #pragma once
 
 namespace app {
