@@ -13,6 +13,7 @@
 #include "dibpicture.h"
 #include "jpegwriter.h"
 #include "platform/dibformat.h"
+#include "tempdirectory.h"
 
 namespace {
 
@@ -36,16 +37,9 @@ CliRun Convert(std::vector<std::string_view> args)
 
 class ConvertCommand : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorbel-convert-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-    std::string PathOf(const char* name) const { return (m_dir / name).string(); }
+    std::string PathOf(const char* name) const { return (m_dir.Path() / name).string(); }
 
-    std::filesystem::path m_dir;
+    TempDirectory m_dir;
 };
 
 Bytes Member(std::int32_t width, std::uint32_t colour0, std::uint32_t colour1)

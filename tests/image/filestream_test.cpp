@@ -10,6 +10,7 @@
 #include "platform/filewriteerror.h"
 #include "platform/memoryfilestream.h"
 #include "platform/posixfilestream.h"
+#include "tempdirectory.h"
 
 namespace {
 
@@ -43,16 +44,9 @@ const Bytes kTen = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 class FileStreams : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorbel-stream-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-    std::string PathOf(const char* name) const { return (m_dir / name).string(); }
+    std::string PathOf(const char* name) const { return (m_dir.Path() / name).string(); }
 
-    std::filesystem::path m_dir;
+    TempDirectory m_dir;
 };
 
 TEST_F(FileStreams, PosixStreamReadsSeeksAndCloses)
@@ -68,7 +62,7 @@ TEST_F(FileStreams, PosixStreamReadsSeeksAndCloses)
     stream.Close();
     EXPECT_FALSE(stream.IsOpen());
     EXPECT_FALSE(stream.OpenForReading(PathOf("fehlt.bin")));
-    EXPECT_FALSE(stream.OpenForReading(m_dir.string())) << "a directory is no file";
+    EXPECT_FALSE(stream.OpenForReading(m_dir.Path().string())) << "a directory is no file";
 }
 
 TEST_F(FileStreams, PosixStreamWritesAndReportsAFullDevice)

@@ -19,6 +19,7 @@
 #include "platform/dibformat.h"
 #include "platform/globalmemoryblock.h"
 #include "platform/posixfilestream.h"
+#include "tempdirectory.h"
 
 namespace {
 
@@ -33,17 +34,9 @@ protected:
         m_convert = QUORBEL_CONVERT;
         if (m_convert.empty())
             GTEST_SKIP() << "convert (imagemagick) was not found when configuring";
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorbel-magick-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override
-    {
-        if (!m_dir.empty())
-            std::filesystem::remove_all(m_dir);
     }
 
-    std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
+    std::string PathOf(const std::string& name) const { return (m_dir.Path() / name).string(); }
 
     void Convert(const std::string& arguments) const
     {
@@ -72,7 +65,7 @@ protected:
     }
 
     std::string m_convert;
-    std::filesystem::path m_dir;
+    TempDirectory m_dir;
 };
 
 // Channels may differ by `tolerance` (scaling 5- or 6-bit channels to 8 bits).

@@ -14,6 +14,7 @@
 #include "jpegwriter.h"
 #include "platform/dibformat.h"
 #include "platform/globalmemoryblock.h"
+#include "tempdirectory.h"
 
 namespace {
 
@@ -50,15 +51,8 @@ std::size_t FrameHeaderAt(const std::vector<unsigned char>& jpeg)
 
 class JpegFileToDib : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorbel-jpeg-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
 
-    std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
+    std::string PathOf(const std::string& name) const { return (m_dir.Path() / name).string(); }
 
     // Writes a test-pattern picture and returns its path.
     std::string WritePicture(const std::string& name, int width, int height, JpegColours colours,
@@ -71,7 +65,7 @@ protected:
         return path;
     }
 
-    std::filesystem::path m_dir;
+    TempDirectory m_dir;
 };
 
 void ExpectHeader(const std::vector<unsigned char>& dib, std::int32_t width, std::int32_t height,
