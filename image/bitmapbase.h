@@ -98,6 +98,7 @@ protected:
     void PointIntoBlock();
 
 private:
+    // The loading steps after the object has been emptied: header, block, masks, table, rows.
     int LoadBlock(platform::FileStream& file, const char* options);
 };
 

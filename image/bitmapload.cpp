@@ -21,6 +21,8 @@ namespace image {
 
 int TBitmap_Base::LoadFromStream(platform::FileStream& file, const char* options)
 {
+    ReleaseBlock();
+    Reset();
     return LoadBlock(file, options);
 }
 
@@ -36,8 +38,6 @@ int TBitmap_Base::LoadFromFile(const std::string& path)
 
 int TBitmap_Base::LoadBlock(platform::FileStream& file, const char* options)
 {
-    ReleaseBlock();
-    Reset();
     const int status = ReadHeader(file, options);
     if (status != kBitmapOk)
         return status;
