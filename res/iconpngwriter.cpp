@@ -1,11 +1,25 @@
-// Build tool: writes the program icon as PNG files for the desktop entry,
-// quorbel-32.png and quorbel-16.png in the directory given as the argument.
+// Build tool: writes the program icon for the desktop into the directory given
+// as the argument: quorbel-SIZE.png for each hicolor size, and quorbel.svg.
+// 16 and 32 pixels are the window's own pixel drawings; the larger sizes and
+// the SVG come from the vector drawing of the same picture.
+#include <QFile>
 #include <QImage>
 #include <QString>
 
 #include <iostream>
 
 #include "res/programicon.h"
+#include "res/scalableicon.h"
+
+namespace {
+
+bool Write(const QString& file, const QByteArray& bytes)
+{
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size() && out.flush();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -14,12 +28,18 @@ int main(int argc, char* argv[])
         return 64;
     }
     const QString directory = QString::fromLocal8Bit(argv[1]);
-    for (const int size : {32, 16}) {
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
         const QString file = QStringLiteral("%1/quorbel-%2.png").arg(directory).arg(size);
-        if (!res::ProgramIconImage(size).save(file, "PNG")) {
+        const QImage image = size <= 32 ? res::ProgramIconImage(size) : res::ScalableIconImage(size);
+        if (!image.save(file, "PNG")) {
             std::cerr << "cannot write " << file.toStdString() << '\n';
             return 1;
         }
+    }
+    const QString svg = directory + QStringLiteral("/quorbel.svg");
+    if (!Write(svg, res::ScalableIconSvg().toUtf8())) {
+        std::cerr << "cannot write " << svg.toStdString() << '\n';
+        return 1;
     }
     return 0;
 }

@@ -14,6 +14,8 @@ packages=(
   libjpeg-turbo-progs imagemagick
   # The fuzz preset's compiler, with libFuzzer.
   clang
+  # The Debian package: CPack's DEB generator (dpkg-shlibdeps, file) and its checks.
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()
