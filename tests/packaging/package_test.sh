@@ -74,7 +74,7 @@ grep -q '^ \.$' <<<"$description" || fail "Beschreibung ohne Absatztrenner"
 grep -q '^ Quorbel berechnet einen Ratenkredit' <<<"$description" || fail "deutsche Beschreibung fehlt"
 
 # lintian: no errors; every warning is one the README explains.
-lintian --no-tag-display-limit "$deb" >"$work/lintian.txt" 2>&1 || true
+lintian --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || true
 grep '^E: ' "$work/lintian.txt" | show "lintian meldet Fehler"
 grep -q '^E: ' "$work/lintian.txt" && fail "lintian"
 grep '^W: ' "$work/lintian.txt" | sed 's/^W: quorbel[^:]*: //' | awk '{ print $1 }' | sort -u >"$work/warnings.txt"
