@@ -122,7 +122,13 @@ for size in 16 32 48 64 128 256; do
   icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/quorbel.png
   file -b "$icon" | grep -q "^PNG image data, $size x $size," || fail "$icon: $(file -b "$icon")"
 done
-grep -q '<svg ' "$root/usr/share/icons/hicolor/scalable/apps/quorbel.svg" || fail "SVG-Symbol"
+# The scalable icon is well-formed SVG (lintian's own XML parser reads it).
+perl -MXML::LibXML -e '
+  my $svg = XML::LibXML->load_xml(location => $ARGV[0])->documentElement;
+  exit !($svg->localname eq "svg" && $svg->namespaceURI eq "http://www.w3.org/2000/svg"
+         && $svg->getAttribute("viewBox") eq "0 0 32 32" && $svg->getChildrenByTagName("*")->size() > 0);
+' "$root/usr/share/icons/hicolor/scalable/apps/quorbel.svg" 2>&1 | show "SVG-Symbol"
+[[ ${PIPESTATUS[0]} -eq 0 ]] || fail "SVG-Symbol"
 
 # The packed program, started through its command link, finds its data files
 # beside it in the unpacked tree and answers like the built one.
