@@ -91,6 +91,8 @@ show "desktop-file-validate" <"$work/desktop.txt"
 grep -qx 'Keywords=Kredit;Ratenkredit;Rechner;Zins;Tilgungsplan;Darlehen;' "$desktop" || fail "Keywords"
 grep -qx 'Categories=Office;Finance;' "$desktop" || fail "Categories"
 grep -qx 'Exec=quorbel' "$desktop" || fail "Exec"
+# Qt names the window's class after the program, whichever of the two commands started it.
+grep -qx 'StartupWMClass=Quorbel' "$desktop" || fail "StartupWMClass"
 for key in 'Name' 'Name\[de\]' 'Comment' 'Comment\[de\]'; do
   grep -q "^$key=." "$desktop" || fail "$key fehlt im Desktop-Eintrag"
 done
