@@ -14,6 +14,8 @@ packages=(
   libjpeg-turbo-progs imagemagick
   # The fuzz preset's compiler, with libFuzzer.
   clang
+  # The desktop tests: a virtual X server, a pointer driver, and libxcb for our drop target.
+  xvfb xdotool libxcb1-dev
 )
 
 missing=()
