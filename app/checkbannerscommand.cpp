@@ -1,7 +1,11 @@
 #include "app/checkbannerscommand.h"
 
+#include <QString>
+
+#include <filesystem>
 #include <ostream>
 #include <string>
+#include <system_error>
 
 #include "banner/bannerentry.h"
 #include "banner/bannerlist.h"
@@ -16,10 +20,54 @@
 namespace app {
 namespace {
 
-// Field texts as the window shows them (UTF-8 or Windows-1252), in UTF-8.
+// Characters that would act on a terminal instead of showing: the C0 and C1
+// controls, DEL, and the marks that turn the direction of the text around.
+bool IsControlForTerminal(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// Texts from the list and the command line as the window shows them (UTF-8
+// or Windows-1252), in UTF-8, each control character written as \xNN or
+// \u{NNNN} so that nothing in the list can act on the terminal.
 std::string Shown(std::string_view bytes)
 {
-    return platform::DecodeWindowText(bytes).toStdString();
+    const QString text = platform::DecodeWindowText(bytes);
+    std::string shown;
+    shown.reserve(bytes.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (!IsControlForTerminal(c)) {
+            shown += QString::fromUcs4(&c, 1).toStdString();
+            continue;
+        }
+        constexpr char kHex[] = "0123456789abcdef";
+        if (c < 0x100) {
+            shown += "\\x";
+            shown += kHex[(c >> 4) & 0xF];
+            shown += kHex[c & 0xF];
+        } else {
+            shown += "\\u{";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                shown += kHex[(c >> shift) & 0xF];
+            shown += '}';
+        }
+    }
+    return shown;
+}
+
+// The directory as the window would see it: the window's program directory is
+// the resolved path of its executable, so a relative DIR is taken from the
+// current directory and resolved the same way before the path-length rule
+// counts it.
+std::string AbsoluteDirectory(std::string_view directory)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(directory), error);
+    if (error)
+        return std::string(directory);
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
+    return error ? absolute.lexically_normal().string() : resolved.string();
 }
 
 // The state of a picture file as the rotation sees it; true when it shows.
@@ -81,7 +129,7 @@ int RunCheckBannersCommand(std::optional<std::string_view> directory, std::ostre
 {
     std::string programDirectory;
     if (directory) {
-        programDirectory = std::string(*directory);
+        programDirectory = AbsoluteDirectory(*directory);
         support::AppendBackslash(programDirectory);
     } else {
         char buffer[support::kMaxPath];
@@ -89,10 +137,17 @@ int RunCheckBannersCommand(std::optional<std::string_view> directory, std::ostre
     }
 
     const std::string listPath = programDirectory + std::string(banner::kBannerListFileName);
-    out << "Bannerliste " << listPath << '\n';
+    out << "Bannerliste " << Shown(listPath) << '\n';
     std::optional<std::string> text;
     if (support::FileExists(listPath.c_str()))
-        text = banner::ReadBannerListFile(listPath);
+        text = banner::ReadBannerListBytes(listPath);
+    if (text) {
+        if (const std::size_t nul = text->find('\0'); nul != std::string::npos) {
+            out << "  Ein NUL-Byte nach " << nul << (nul == 1 ? " Byte" : " Bytes")
+                << " beendet den Text; was danach steht, wird nicht gelesen.\n";
+            text->resize(nul);
+        }
+    }
     int banners = 0;
     int unusable = 0;
     if (!text) {
@@ -126,9 +181,11 @@ int RunCheckBannersCommand(std::optional<std::string_view> directory, std::ostre
 
     if (!text)
         return kExitBannersUnusable;
-    if (banners == 0)
+    if (banners == 0) {
         out << "Keine Bannerzeile: es bleibt beim Standardbanner.\n";
-    else if (unusable == 0)
+        return kExitBannersUnusable;
+    }
+    if (unusable == 0)
         out << banners << (banners == 1 ? " Banner, verwendbar.\n" : " Banner, alle verwendbar.\n");
     else
         out << unusable << " von " << banners << " Bannern nicht verwendbar.\n";

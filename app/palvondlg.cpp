@@ -219,10 +219,11 @@ void CPalvonDlg::ConfigureLinks()
     m_linkMaker->SetCaption(settings::kMakerCaption);
     m_linkMaker->SetURL(settings::kMakerHomepage);
     m_linkMaker->SetToolTipText(settings::kMakerToolTip);
-    // Our dialog font is wider than the template's: a caption runs on to the
-    // right rather than lose its end (the tooltip keeps the template's rectangle).
+    // Our dialog font is wider and taller than the template's: a link grows to
+    // its caption with its edges, so the caption, its focus frame and its
+    // tooltip area are whole.
     for (linkctrl::CQuibLinkCtrl* link : {m_linkSponsor, m_linkPartner, m_linkMaker})
-        link->resize(std::max(link->width(), link->sizeHint().width()), link->height());
+        link->resize(link->size().expandedTo(link->sizeHint()));
 }
 
 void CPalvonDlg::AddAboutEntry()

@@ -1,5 +1,6 @@
 #include "banner/bannerlist.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <stdexcept>
@@ -27,7 +28,7 @@ int CountLineFeeds(std::string_view text)
 
 // The length is taken once, as the file stands when it is opened; a file that
 // is no regular file (a device, a pipe) has none and is not read.
-std::optional<std::string> ReadBannerListFile(const std::string& path)
+std::optional<std::string> ReadBannerListBytes(const std::string& path)
 {
     platform::PosixFileStream file;
     if (!file.OpenForReading(path))
@@ -42,13 +43,20 @@ std::optional<std::string> ReadBannerListFile(const std::string& path)
             return std::nullopt;
         text.resize(static_cast<std::size_t>(length));
         text.resize(file.Read(text.data(), text.size()));
-        text.resize(text.find('\0') == std::string::npos ? text.size() : text.find('\0'));
         return text;
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     } catch (const std::length_error&) {
         return std::nullopt;
     }
+}
+
+std::optional<std::string> ReadBannerListFile(const std::string& path)
+{
+    std::optional<std::string> text = ReadBannerListBytes(path);
+    if (text)
+        text->resize(std::min(text->size(), text->find('\0')));
+    return text;
 }
 
 std::vector<BannerListLine> SplitBannerListText(std::string_view bytes)

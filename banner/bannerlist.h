@@ -31,6 +31,8 @@ struct BannerListLine {
 
 // The file's bytes up to its first NUL; nullopt when it cannot be opened or read.
 std::optional<std::string> ReadBannerListFile(const std::string& path);
+// All of the file's bytes, NUL bytes included, for reports on the file.
+std::optional<std::string> ReadBannerListBytes(const std::string& path);
 
 // Every line of a list text (blank ones included) after the trimming above.
 std::vector<BannerListLine> SplitBannerListText(std::string_view bytes);

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QResizeEvent>
+#include <QUrl>
 
 #include <cstdlib>
 #include <utility>
@@ -47,6 +49,21 @@ QFont CopyOfFont(const QFont& font)
     return copy;
 }
 
+// Browsers, file managers and text fields here read none of the block format:
+// the same text goes along as plain text and, when it is a web address, as a
+// one-line address list. Other addresses are not offered as addresses, so a
+// drop never hands a file or program path to a file manager.
+void AddDesktopFormats(QMimeData& data, std::string_view text)
+{
+    const QString decoded = platform::DecodeWindowText(text);
+    if (support::IsWebAddress(text)) {
+        const QUrl url(decoded, QUrl::TolerantMode);
+        if (url.isValid())
+            data.setUrls({url});
+    }
+    data.setText(decoded);
+}
+
 long long Distance(int a, int b)
 {
     return std::llabs(static_cast<long long>(a) - b);
@@ -67,6 +84,7 @@ CQuibLinkCtrl::CQuibLinkCtrl(QWidget* parent)
           this, [this] { OnMouseHover(); }, [this] { OnMouseLeave(); }))
 {
     setMouseTracking(true);
+    platform::WatchSideKeys();
     // The paint fills every pixel, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -172,7 +190,9 @@ std::int32_t CQuibLinkCtrl::NotifyParent(std::int32_t code, std::int32_t value)
     nm.hdr.code = code;
     nm.lValue = value;
     nm.dwKeyState = GetModifierState();
-    nm.pt = LastMousePos();
+    // A notification caused by a mouse event carries its position; any other
+    // (keys, focus, the hover timer) the cursor's position at this moment.
+    nm.pt = m_ptMouseEvent.value_or(QCursor::pos());
     platform::SendNotify(parent, &nm.hdr);
     return nm.lValue;
 }
@@ -213,12 +233,21 @@ bool CQuibLinkCtrl::event(QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
+    case QEvent::MouseMove: {
         m_ptLastMouse = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        break;
+        const std::optional<QPoint> outer = std::exchange(m_ptMouseEvent, m_ptLastMouse);
+        const bool handled = HandleEvent(event);
+        m_ptMouseEvent = outer;
+        return handled;
+    }
     default:
         break;
     }
+    return HandleEvent(event);
+}
+
+bool CQuibLinkCtrl::HandleEvent(QEvent* event)
+{
     // Every event passes the tooltip first, unless the control is disabled.
     if (m_bInitialized && !IsDisabled()) {
         m_ToolTip.Activate((m_dwFlags & LCF_TOOLTIP) != 0);
@@ -383,7 +412,10 @@ void CQuibLinkCtrl::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && hasFocus()) {
-        OpenLink();
+        // A held key opens once, not with every repeat of the keyboard.
+        if (!event->isAutoRepeat())
+            OpenLink();
+        event->accept();
         return;
     }
     // The control does nothing with other keys; the dialog may (Escape, Tab).
@@ -406,6 +438,14 @@ void CQuibLinkCtrl::focusOutEvent(QFocusEvent* /*event*/)
         update();  // takes the focus rectangle away
     }
     NotifyParent(NM_KILLFOCUS, 0);
+}
+
+// The tooltip covers the whole control, also once it has been widened to its caption.
+void CQuibLinkCtrl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_bInitialized)
+        m_ToolTip.SetToolRect(this, kLinkToolId, rect());
 }
 
 void CQuibLinkCtrl::changeEvent(QEvent* event)
@@ -460,9 +500,11 @@ void CQuibLinkCtrl::RunLeftDrag()
         m_pDrag->WarningBeep();
         return;
     }
-    FillDragBlock(*block, m_strURL.empty() ? m_strCaption : m_strURL);
+    const std::string_view text = m_strURL.empty() ? m_strCaption : m_strURL;
+    FillDragBlock(*block, text);
     auto source = std::make_unique<QMimeData>();
     source->setData(QString::fromLatin1(g_cfURL), *block);
+    AddDesktopFormats(*source, text.substr(0, DragTextLength(text)));
     const std::uint32_t effect = m_pDrag->DoDragDrop(
         this, std::move(source), platform::kDropEffectLink | platform::kDropEffectScroll);
     NotifyParent(LCN_ENDDRAG, static_cast<std::int32_t>(effect));

@@ -11,8 +11,11 @@
 // - The caption uses the font the control has at its first paint (its own or
 //   the one inherited from its parent); later font changes are not seen.
 // - Qt's implicit mouse grab during a press stands in for the mouse capture.
-// - The "cursor position of the latest message" is that of the latest mouse
-//   event the control received (before any, the current cursor position).
+// - The position in a notification is that of the mouse event that caused it,
+//   or else the cursor's position when it is sent.
+// - The key state tells left from right where the platform does
+//   (platform/modifierkeys.h), on X11 for keys pressed while the program has
+//   the keyboard.
 #pragma once
 
 #include <QColor>
@@ -114,9 +117,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    bool HandleEvent(QEvent* event);
     void InitControl();
     std::int32_t NotifyParent(std::int32_t code, std::int32_t value);
     void OpenLink();
@@ -154,6 +159,7 @@ private:
     int m_nID = 0;
     bool m_bInitialized = false;
     std::optional<QPoint> m_ptLastMouse;
+    std::optional<QPoint> m_ptMouseEvent;  // while a mouse event is handled: its position
 };
 
 }  // namespace linkctrl

@@ -11,12 +11,12 @@ std::uint32_t DesktopDragService::DoDragDrop(QWidget* source, std::unique_ptr<QM
     const Qt::DropActions allowed = DropActionsFromEffects(allowedEffects);
     if (source == nullptr || !allowed)
         return kDropEffectNone;
-    auto* drag = new QDrag(source);  // owned by source until deleted below
+    // Qt owns the drag once exec runs and deletes it when the platform is done
+    // with it: on X11 the drop target asks for the data only after the button
+    // is released, that is after exec has returned.
+    auto* drag = new QDrag(source);
     drag->setMimeData(data.release());
-    const Qt::DropAction action = drag->exec(allowed);
-    // Some platforms still touch the drag object after exec returns.
-    drag->deleteLater();
-    return DropEffectFromAction(action);
+    return DropEffectFromAction(drag->exec(allowed));
 }
 
 DesktopDragService& DesktopDragService::Instance()

@@ -1,7 +1,13 @@
 #include "platform/tooltip.h"
 
+#include <QCursor>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QToolTip>
+
+#include <utility>
+
+#include "platform/plaintooltip.h"
 
 namespace platform {
 
@@ -38,8 +44,25 @@ void ToolTip::AddTool(QWidget* window, int id, const QRect& rect, const QString&
 
 void ToolTip::UpdateTipText(const QString& text, QWidget* window, int id)
 {
+    Tool* tool = FindTool(window, id);
+    if (tool == nullptr)
+        return;
+    const QString oldText = std::exchange(tool->text, text);
+    // A tip on screen for this tool names what it stands for now, or goes.
+    const QLabel* shown = VisibleToolTipLabel();
+    if (m_shownFor != window || m_shownId != id || shown == nullptr || shown->text() != oldText)
+        return;
+    const QPoint cursor = QCursor::pos();
+    if (m_active && !text.isEmpty() && tool->rect.contains(window->mapFromGlobal(cursor)))
+        ShowPlainToolTip(cursor, text, window, tool->rect);
+    else
+        HideOurTip();
+}
+
+void ToolTip::SetToolRect(QWidget* window, int id, const QRect& rect)
+{
     if (Tool* tool = FindTool(window, id))
-        tool->text = text;
+        tool->rect = rect;
 }
 
 void ToolTip::Activate(bool active)
@@ -66,8 +89,9 @@ bool ToolTip::RelayEvent(QWidget* window, QEvent* event)
     if (m_active) {
         for (const Tool& tool : m_tools) {
             if (tool.window == window && tool.rect.contains(help->pos()) && !tool.text.isEmpty()) {
-                QToolTip::showText(help->globalPos(), tool.text, window, tool.rect);
+                ShowPlainToolTip(help->globalPos(), tool.text, window, tool.rect);
                 m_shownFor = window;
+                m_shownId = tool.id;
                 return true;
             }
         }
@@ -85,10 +109,15 @@ ToolTip::Tool* ToolTip::FindTool(const QWidget* window, int id)
     return nullptr;
 }
 
+// At once: a tip left lingering would still name what is no longer there.
 void ToolTip::HideOurTip()
 {
-    if (m_shownFor != nullptr && QToolTip::isVisible())
-        QToolTip::hideText();
+    if (m_shownFor != nullptr) {
+        if (QLabel* label = VisibleToolTipLabel()) {
+            QToolTip::hideText();
+            label->hide();
+        }
+    }
     m_shownFor = nullptr;
 }
 

@@ -1,10 +1,12 @@
 // A tooltip with tools: each tool is a rectangle of a window, in that window's
 // coordinates, with its text. The owner relays its window's events; when Qt
 // asks for a tooltip (QEvent::ToolTip) over a tool of an active tooltip, the
-// tool's text is shown with QToolTip, otherwise any tip of ours is hidden.
+// tool's text is shown with QToolTip as plain text (platform/plaintooltip.h),
+// otherwise any tip of ours is hidden. A new text for the tool whose tip is on
+// screen replaces the shown text at once.
 //
-// Limits: tools keep the rectangle they were given (a resize does not move
-// them); a tool with an empty text shows nothing.
+// Limits: tools keep the rectangle they were given until SetToolRect (a resize
+// does not move them); a tool with an empty text shows nothing.
 #pragma once
 
 #include <QPointer>
@@ -33,6 +35,7 @@ public:
 
     void AddTool(QWidget* window, int id, const QRect& rect, const QString& text);
     void UpdateTipText(const QString& text, QWidget* window, int id);
+    void SetToolRect(QWidget* window, int id, const QRect& rect);
     void Activate(bool active);
     bool IsActive() const { return m_active; }
 
@@ -58,6 +61,7 @@ private:
     std::vector<Tool> m_tools;
     bool m_active = false;
     QPointer<QWidget> m_shownFor;
+    int m_shownId = 0;
 };
 
 }  // namespace platform

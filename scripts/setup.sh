@@ -16,6 +16,8 @@ packages=(
   clang
   # The Debian package: CPack's DEB generator (dpkg-shlibdeps, file) and its checks.
   dpkg-dev file lintian desktop-file-utils appstream
+  # The desktop tests: a virtual X server, a pointer driver, and libxcb for our drop target.
+  xvfb xdotool libxcb1-dev
 )
 
 missing=()

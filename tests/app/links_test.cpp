@@ -73,6 +73,7 @@ TEST_F(MainDialogLinks, LinksCarryTheirSettings)
         EXPECT_EQ(link.GetDlgCtrlID(), c.id);
         EXPECT_EQ(link.isVisible(), c.visible);
         EXPECT_GE(link.width(), link.sizeHint().width());  // the whole caption shows
+        EXPECT_GE(link.height(), link.sizeHint().height());  // and its focus frame, bottom edge included
     }
 }
 

@@ -1,12 +1,18 @@
 // The banner panel in the main dialog: its size and painting, and the
 // dialog's click-through, hand cursor and banner tooltip over it.
+#include <QCursor>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <string>
+#include <vector>
 
 #include "bannerfixture.h"
 #include "platform/dibformat.h"
+#include "platform/plaintooltip.h"
 #include "res/settings.h"
 
 namespace {
@@ -183,6 +189,75 @@ TEST_F(BannerPanel, TheTooltipShowsTheCaptionOfTheBannerShown)
     EXPECT_EQ(ToolTipAt(rect.topLeft()), QStringLiteral("Banner A"));
     ShowBanner(1);
     EXPECT_EQ(ToolTipAt(rect.bottomRight()), QStringLiteral("Skript"));
+}
+
+// Captions come from the banner list, which is outside input: markup in them
+// is text. A picture it names would be read (a named pipe would block the
+// program) and formatting would apply if the tooltip took it for rich text.
+class BannerToolTip : public BannerDialogTest {
+protected:
+    void SetUp() override
+    {
+        BannerDialogTest::SetUp();
+        WritePicture("berechnung13.dat", 79, 550);
+        WritePicture("a.jpg", 10, 20);
+        const std::string fifo = (m_dir.Path() / "pipe").string();
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        m_captions = {
+            "<b>fett</b> und <i>schr\xC3\xA4g</i>",
+            "<img src=\"" + fifo + "\">",
+            "<img src=\"" + (m_dir.Path() / "a.jpg").string() + "\" width=\"400\" height=\"400\">",
+            "<qt>&lt &amp <a href=\"http://x.example/\">Link</a></qt>",  // no ';', which separates fields
+            "Zeile 1<br>Zeile 2 <table><tr><td>Zelle</td></tr></table>",
+        };
+        std::string list;
+        for (const std::string& caption : m_captions)
+            list += "0;a.jpg;http://a.example.org/;500;0;" + caption + ";0\n";
+        WriteFile("banner1.txt", list);
+        Start();
+    }
+
+    void ShowBanner(int line)
+    {
+        m_random.values = {line};
+        FireTimer();
+    }
+
+    std::vector<std::string> m_captions;
+};
+
+TEST_F(BannerToolTip, CaptionsFullOfMarkupComeBackLiterally)
+{
+    const QPoint at = BannerRect().center();
+    for (std::size_t line = 0; line < m_captions.size(); ++line) {
+        const QString caption = QString::fromStdString(m_captions[line]);
+        SCOPED_TRACE(caption.toStdString());
+        ShowBanner(static_cast<int>(line));
+        EXPECT_EQ(ToolTipAt(at), caption);
+        const QLabel* label = platform::VisibleToolTipLabel();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(label->text(), caption);
+        // Lines of text, not a 400-pixel picture.
+        EXPECT_LT(label->height(), 200);
+    }
+}
+
+// A tip on screen while the banner changes names the banner a click now opens.
+TEST_F(BannerToolTip, AShownTipFollowsTheBannerOrGoes)
+{
+    const QPoint at = BannerRect().center();
+    QCursor::setPos(m_dialog->mapToGlobal(at));
+    ASSERT_EQ(ToolTipAt(at), QString::fromUtf8(res::settings::kDefaultBannerCaption.data()));
+    for (const int line : {3, 0, 4}) {
+        ShowBanner(line);
+        ASSERT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), QString::fromStdString(m_captions[line]));
+    }
+
+    QCursor::setPos(m_dialog->mapToGlobal(QPoint(BannerRect().right() + 20, at.y())));
+    ShowBanner(1);
+    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 }  // namespace

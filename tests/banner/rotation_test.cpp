@@ -1,5 +1,9 @@
 // The banner start-up and the rotation on timer 2, driven through the main
 // dialog with scripted random numbers.
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+
 #include <string>
 
 #include "bannerfixture.h"
@@ -185,6 +189,42 @@ TEST_F(Rotation, CaptionsInEitherEncodingReachTheTooltip)
         m_random.values = {random};
         FireTimer();
         EXPECT_EQ(ToolText(), QStringLiteral("Grüße")) << random;
+    }
+}
+
+// What the window shows, not what the panel would draw: the window's pixels
+// over the panel, as the platform holds them after the events are handled.
+QImage ShownPixels(QWidget& window, const QRect& area)
+{
+    QApplication::processEvents();
+    return window.screen()
+        ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(Rotation, EachStepRepaintsThePanelOnScreen)
+{
+    WritePicture("a.jpg", 79, 550);
+    WritePicture("b.jpg", 30, 40);
+    WriteFile("banner1.txt", Line("a.jpg", "http://a.example.org/", "500", "A") +
+                                 Line("b.jpg", "http://b.example.org/", "500", "B") +
+                                 Line("undecodable.jpg", "http://c.example.org/", "500", "C"));
+    WriteFile("undecodable.jpg", "kein JPEG");
+    app::CPalvonDlg& dialog = Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QRect area(Panel().mapTo(&dialog, QPoint(0, 0)), Panel().size());
+
+    QImage shown = ShownPixels(dialog, area);
+    for (const int line : {0, 1, 2, 0}) {
+        SCOPED_TRACE(line);
+        const QImage before = shown;
+        m_random.values = {line};
+        FireTimer();
+        shown = ShownPixels(dialog, area);
+        EXPECT_NE(shown, before) << "the window still shows the banner before the step";
+        const QImage drawn = Panel().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, drawn) << "the window does not show what the panel draws now";
     }
 }
 

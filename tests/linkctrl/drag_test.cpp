@@ -47,14 +47,17 @@ TEST_F(LinkDragTest, DragStartsWhenEitherDistanceReachesTheThreshold)
     }
 }
 
-TEST_F(LinkDragTest, LeftDragOffersTheAddressInTheOneUrlFormat)
+TEST_F(LinkDragTest, LeftDragOffersTheAddressBlockFirstThenAsAddressListAndText)
 {
     m_drag.effect = platform::kDropEffectLink;
     PressAndMove(InText(), {Threshold(), 0});
 
     ASSERT_EQ(m_drag.drags.size(), 1u);
     const OfferedDrag& drag = m_drag.drags.front();
-    EXPECT_EQ(drag.formats, QStringList{QStringLiteral("UniformResourceLocator")});
+    EXPECT_EQ(drag.formats, (QStringList{QStringLiteral("UniformResourceLocator"), QStringLiteral("text/uri-list"),
+                                         QStringLiteral("text/plain")}));
+    EXPECT_EQ(drag.uriListData, QByteArray(kAddress) + "\r\n");
+    EXPECT_EQ(drag.plainText, QString::fromLatin1(kAddress));
     EXPECT_EQ(drag.allowedEffects, platform::kDropEffectLink | platform::kDropEffectScroll);
     ASSERT_EQ(drag.urlData.size(), kDragBlockSize);
     EXPECT_EQ(std::string(drag.urlData.constData()), kAddress);  // zero-terminated
@@ -89,6 +92,42 @@ TEST_F(LinkDragTest, OfferedTextIsAddressOrCaptionCutTo4096Bytes)
         ASSERT_EQ(block.size(), kDragBlockSize);
         EXPECT_EQ(std::string(block.constData()), c.offered);
         EXPECT_EQ(block.back(), '\0');
+        Release(InText());
+    }
+}
+
+TEST_F(LinkDragTest, OnlyWebAddressesGoOutAsAddressesAndTextIsNeverCutMidCharacter)
+{
+    struct Case {
+        const char* name;
+        std::string address;
+        QByteArray uriList;  // empty: no address list offered
+        QString text;
+    };
+    const std::string longUtf8 = "https://example.org/" + std::string(4075, 'a') + "\xC3\xA4";
+    const Case cases[] = {
+        {"a web address with a space and an umlaut: percent-encoded in the list",
+         "https://example.org/a b/\xC3\xA4", "https://example.org/a%20b/%C3%A4\r\n",
+         QStringLiteral("https://example.org/a b/\u00E4")},
+        {"a file address: text only", "file:///etc/passwd", {}, QStringLiteral("file:///etc/passwd")},
+        {"a program: text only", "/usr/bin/xterm", {}, QStringLiteral("/usr/bin/xterm")},
+        {"no address: the caption as text only", "", {}, QString::fromLatin1(kCaption)},
+        {"a character the block limit would cut is left out of every format", longUtf8,
+         QByteArray::fromStdString(longUtf8.substr(0, 4095)) + "\r\n",
+         QString::fromStdString(longUtf8.substr(0, 4095))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_drag.drags.clear();
+        Link().SetURL(c.address.c_str());
+        Render();
+        PressAndMove(InText(), {Threshold(), 0});
+        ASSERT_EQ(m_drag.drags.size(), 1u);
+        const OfferedDrag& drag = m_drag.drags.front();
+        EXPECT_EQ(drag.formats.front(), QStringLiteral("UniformResourceLocator"));
+        EXPECT_EQ(drag.formats.contains(QStringLiteral("text/uri-list")), !c.uriList.isEmpty());
+        EXPECT_EQ(drag.uriListData, c.uriList);
+        EXPECT_EQ(drag.plainText, c.text);
         Release(InText());
     }
 }

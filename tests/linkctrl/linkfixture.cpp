@@ -46,6 +46,8 @@ std::uint32_t ScriptedDragService::DoDragDrop(QWidget* /*source*/, std::unique_p
     OfferedDrag offered;
     offered.formats = data->formats();
     offered.urlData = data->data(QString::fromLatin1(g_cfURL));
+    offered.uriListData = data->data(QStringLiteral("text/uri-list"));
+    offered.plainText = data->text();
     offered.allowedEffects = allowedEffects;
     drags.push_back(offered);
     return effect;

@@ -70,6 +70,8 @@ public:
 struct OfferedDrag {
     QStringList formats;
     QByteArray urlData;
+    QByteArray uriListData;  // empty when not offered
+    QString plainText;
     std::uint32_t allowedEffects = 0;
 };
 

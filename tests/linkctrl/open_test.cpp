@@ -2,6 +2,7 @@
 // refused, and the other buttons' notifications.
 #include "linkfixture.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 
 #include "platform/shellservice.h"
@@ -155,6 +156,37 @@ TEST_F(LinkCtrlTest, EnterOpensOnlyWithFocusWhileEnabled)
     }
 }
 
+TEST_F(LinkCtrlTest, HeldEnterOpensOnceAndItsRepeatsGoNowhere)
+{
+    Link().setFocus();
+    const bool repeats[] = {false, true, true, true};
+    for (const bool repeat : repeats) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(&Link(), &key);
+        EXPECT_TRUE(key.isAccepted());
+    }
+    EXPECT_EQ(m_shell.requests.size(), 1u);
+    EXPECT_EQ(Owner().Count(LCN_OPEN), 1);
+
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&Link(), &again);
+    EXPECT_EQ(m_shell.requests.size(), 2u) << "a new press opens again";
+}
+
+TEST_F(LinkCtrlTest, NotificationsNotCausedByTheMouseCarryTheCursorsPositionNow)
+{
+    Move(InText());
+    const QPoint cursor = Link().mapToGlobal(QPoint(300, 200));
+    QCursor::setPos(cursor);
+    ASSERT_EQ(QCursor::pos(), cursor);
+    Link().setFocus();
+    Owner().Clear();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&Link(), &key);
+    ASSERT_EQ(Owner().Codes(), Codes{LCN_OPEN});
+    EXPECT_EQ(Owner().received.front().pt, cursor);
+}
+
 TEST_F(LinkCtrlTest, AddressesThatAreNotOpened)
 {
     struct Case {
@@ -286,6 +318,51 @@ TEST_F(LinkCtrlTest, NotificationCarriesCursorPositionAndModifierKeys)
     EXPECT_EQ(n.pt, Link().mapToGlobal(at));
     EXPECT_EQ(n.keyState, LinkKeyShift | LinkKeyCtrl);
     QTest::mouseRelease(&Link(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Left and right come from the native key symbols of X11, and count only
+// while Qt reports the modifier itself held.
+TEST(LinkModifierState, SidesFromNativeKeysWhileTheModifierIsHeld)
+{
+    struct Press {
+        quint32 keysym;
+        Qt::Key key;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Press> down;
+        Qt::KeyboardModifiers held;
+        std::uint32_t bits;
+    };
+    const Case cases[] = {
+        {"Control_L", {{0xFFE3, Qt::Key_Control}}, Qt::ControlModifier, 0x042},
+        {"Control_R", {{0xFFE4, Qt::Key_Control}}, Qt::ControlModifier, 0x041},
+        {"both Ctrl keys", {{0xFFE3, Qt::Key_Control}, {0xFFE4, Qt::Key_Control}}, Qt::ControlModifier, 0x043},
+        {"Shift_L", {{0xFFE1, Qt::Key_Shift}}, Qt::ShiftModifier, 0x088},
+        {"Shift_R", {{0xFFE2, Qt::Key_Shift}}, Qt::ShiftModifier, 0x084},
+        {"Alt_L", {{0xFFE9, Qt::Key_Alt}}, Qt::AltModifier, 0x120},
+        {"Alt_R", {{0xFFEA, Qt::Key_Alt}}, Qt::AltModifier, 0x110},
+        {"Control_L seen but Ctrl no longer held", {{0xFFE3, Qt::Key_Control}}, Qt::NoModifier, 0},
+        {"Ctrl held, no key seen", {}, Qt::ControlModifier, 0x040},
+        {"no native symbol (other platforms)", {{0, Qt::Key_Control}}, Qt::ControlModifier, 0x040},
+    };
+    QWidget receiver;
+    platform::WatchSideKeys();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Press& press : c.down) {
+            QKeyEvent key(QEvent::KeyPress, press.key, c.held, press.keysym == 0 ? 0 : 37, press.keysym, 0);
+            QApplication::sendEvent(&receiver, &key);
+        }
+        EXPECT_EQ(CQuibLinkCtrl::GetModifierState(platform::CombineModifierKeys(c.held, platform::CurrentSideKeys())),
+                  c.bits);
+        for (const Press& press : c.down) {
+            QKeyEvent key(QEvent::KeyRelease, press.key, Qt::NoModifier, 37, press.keysym, 0);
+            QApplication::sendEvent(&receiver, &key);
+        }
+        const platform::SideKeys up = platform::CurrentSideKeys();
+        EXPECT_FALSE(up.leftCtrl || up.rightCtrl || up.leftShift || up.rightShift || up.leftAlt || up.rightAlt);
+    }
 }
 
 TEST(LinkModifierState, BitsForEachKey)

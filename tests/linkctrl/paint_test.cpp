@@ -3,9 +3,11 @@
 #include "linkfixture.h"
 
 #include <QHelpEvent>
+#include <QLabel>
 #include <QToolTip>
 
 #include "linkctrl/textrect.h"
+#include "platform/plaintooltip.h"
 #include "platform/systemcolors.h"
 
 namespace linkctrl::test {
@@ -196,17 +198,58 @@ TEST_F(LinkPaintTest, OnlySetToolTipTextChangesTheToolAfterStart)
     EXPECT_EQ(ShownToolTip(Link()), QStringLiteral("Neu"));
 }
 
-TEST_F(LinkPaintTest, ToolTipKeepsItsRectangleAndSleepsWhileDisabled)
+TEST_F(LinkPaintTest, ToolTipFollowsTheControlsSizeAndSleepsWhileDisabled)
 {
-    Link().resize(Link().width() * 2, Link().height());
-    const QPoint beyond(Link().width() - 5, 5);  // outside the rectangle the tool was given
+    Link().resize(Link().width() * 2, Link().height() + 3);
+    const QPoint beyond(Link().width() - 5, Link().height() - 2);  // outside the rectangle of the start
     HideToolTipNow();
     QHelpEvent request(QEvent::ToolTip, beyond, Link().mapToGlobal(beyond));
     QApplication::sendEvent(&Link(), &request);
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QString::fromLatin1(kToolTip));
 
     Link().setEnabled(false);
     EXPECT_EQ(ShownToolTip(Link()), QString());
+}
+
+// Tooltip texts come from settings and may come from data: whatever they hold
+// is shown as it stands, in every place the text can come from.
+TEST_F(LinkPaintTest, ToolTipsShowMarkupAsPlainText)
+{
+    const char* const texts[] = {
+        "<b>fett</b> und <i>schr\xC3\xA4g</i>",
+        "<img src=\"/usr/share/pixmaps/debian-logo.png\">",
+        "<qt>&lt;kein Tag&gt; &amp;</qt>",
+        "Zeile 1<br>Zeile 2",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const QString expected = QString::fromUtf8(text);
+        struct Source {
+            const char* name;
+            const char* toolTip;
+            const char* address;
+            const char* caption;
+        };
+        const Source sources[] = {
+            {"tooltip", text, "http://a.example/", "Titel"},
+            {"address", nullptr, text, "Titel"},
+            {"caption", nullptr, nullptr, text},
+        };
+        for (const Source& source : sources) {
+            SCOPED_TRACE(source.name);
+            CQuibLinkCtrl link(&Owner());
+            link.SetToolTipText(source.toolTip);
+            link.SetURL(source.address);
+            link.SetCaption(source.caption);
+            link.Create(LinkStyleVisible, QRect(0, 50, 120, 20), &Owner(), kLinkId);
+            EXPECT_EQ(ShownToolTip(link), expected);
+            const QLabel* label = platform::VisibleToolTipLabel();
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            EXPECT_EQ(label->text(), expected);
+        }
+    }
 }
 
 }  // namespace
