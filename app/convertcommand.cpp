@@ -26,7 +26,7 @@ namespace {
 const char* StatusText(int status)
 {
     switch (status) {
-    case image::kBitmapNoMemory: return "das Bild braucht mehr Speicher, als zur Verfügung steht";
+    case image::kBitmapNoMemory: return "nicht genug Speicher für das Bild";
     case image::kBitmapNotBitmap: return "kein lesbares Bild";
     case image::kBitmapEmpty: return "Breite oder Höhe ist 0";
     case image::kBitmapShortData: return "die Bilddaten sind unvollständig";
@@ -45,8 +45,8 @@ int Fail(std::ostream& err, const std::string& path, int status, std::uint64_t b
 {
     err << "Quorbel --convert: " << path << ": " << StatusText(status);
     if (status == image::kBitmapNoMemory && blockLimit != 0) {
-        err << " (erlaubt sind " << (blockLimit >> 20)
-            << " MiB; --memory-limit MIB hebt die Grenze an, 0 hebt sie auf)";
+        err << " (es braucht mehr als die erlaubten " << (blockLimit >> 20)
+            << " MiB oder mehr, als frei ist; --memory-limit MIB hebt die Grenze an, 0 hebt sie auf)";
     }
     err << '\n';
     return status;
