@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr std::uint64_t kBlockLimit = std::uint64_t{8} << 20;
+constexpr std::uint64_t kBlockLimit = std::uint64_t{1} << 20;
 
 const std::string& TempPath()
 {
