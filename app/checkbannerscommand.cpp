@@ -10,8 +10,8 @@
 #include "banner/bannerentry.h"
 #include "banner/bannerlist.h"
 #include "banner/bannerpanel.h"
+#include "banner/bannerpicture.h"
 #include "image/dib.h"
-#include "image/jpegfiletodib.h"
 #include "platform/windowtext.h"
 #include "platform/windowtimers.h"
 #include "support/pathhelpers.h"
@@ -86,7 +86,7 @@ bool DescribePicture(const std::string& directory, std::string_view name, std::o
         out << "fehlt";
         return false;
     }
-    const image::_TDIB picture(image::JpegFileToDib(path));
+    const image::_TDIB picture(banner::LoadBannerPicture(path));
     if (!picture.m_hDib) {
         out << "vorhanden, aber kein lesbares JPEG-Bild (die Fläche bleibt leer)";
         return false;

@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include <cstdint>
+#include <optional>
 #include <ostream>
 
 #include "app/calccommand.h"
@@ -28,11 +30,14 @@ constexpr const char* kHelp =
     "                                            speichert ein Bild davon als PNG;\n"
     "                                            Meldungen gehen auf die Fehlerausgabe,\n"
     "                                            das Profil bleibt unverändert\n"
-    "  Quorbel --convert EIN AUS.bmp [--options TEXT]\n"
+    "  Quorbel --convert EIN AUS.bmp [--options TEXT] [--memory-limit MIB]\n"
     "                                            liest ein Bitmap- oder JPEG-Bild und\n"
     "                                            schreibt es als Bitmap-Datei; TEXT\n"
     "                                            steuert das Lesen von Bitmaps, etwa\n"
-    "                                            index=2,inv; der Rückgabewert ist der\n"
+    "                                            index=2,inv; ein Bild, das mehr als\n"
+    "                                            MIB MiB Speicher braucht (ohne Angabe\n"
+    "                                            256), wird abgelehnt, 0 hebt die\n"
+    "                                            Grenze auf; der Rückgabewert ist der\n"
     "                                            Statuscode (0: fertig)\n"
     "  Quorbel --check-banners [VERZEICHNIS]     prüft die Bannerliste banner1.txt und\n"
     "                                            ihre Bilder im Verzeichnis (sonst im\n"
@@ -52,6 +57,28 @@ int Usage(std::ostream& err)
 {
     err << "Unbekannter Aufruf. Quorbel --help zeigt die möglichen Aufrufe.\n";
     return kExitUsage;
+}
+
+// --convert IN OUT, then --options TEXT and --memory-limit MIB, each at most
+// once, in either order.
+int RunConvert(std::span<const std::string_view> args, std::ostream& err)
+{
+    if (args.size() < 3 || args.size() % 2 == 0)
+        return Usage(err);
+    std::optional<std::string_view> options;
+    std::optional<std::uint64_t> blockLimit;
+    for (std::size_t i = 3; i + 1 < args.size(); i += 2) {
+        if (args[i] == "--options" && !options) {
+            options = args[i + 1];
+        } else if (args[i] == "--memory-limit" && !blockLimit) {
+            blockLimit = ParseMemoryLimit(args[i + 1]);
+            if (!blockLimit)
+                return Usage(err);
+        } else {
+            return Usage(err);
+        }
+    }
+    return RunConvertCommand(args[1], args[2], options, err, blockLimit.value_or(image::kDefaultBlockLimit));
 }
 
 }  // namespace
@@ -77,13 +104,8 @@ std::optional<int> RunCommandLineMode(std::span<const std::string_view> args, st
             return RunCalcCommand(args[1], args[2], args[3], out, err);
         return Usage(err);
     }
-    if (mode == "--convert") {
-        if (args.size() == 3)
-            return RunConvertCommand(args[1], args[2], std::nullopt, err);
-        if (args.size() == 5 && args[3] == "--options")
-            return RunConvertCommand(args[1], args[2], args[4], err);
-        return Usage(err);
-    }
+    if (mode == "--convert")
+        return RunConvert(args, err);
     if (mode == "--check-banners") {
         if (args.size() == 1)
             return RunCheckBannersCommand(std::nullopt, out);

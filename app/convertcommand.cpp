@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -39,9 +41,14 @@ const char* StatusText(int status)
     }
 }
 
-int Fail(std::ostream& err, const std::string& path, int status)
+int Fail(std::ostream& err, const std::string& path, int status, std::uint64_t blockLimit = 0)
 {
-    err << "Quorbel --convert: " << path << ": " << StatusText(status) << '\n';
+    err << "Quorbel --convert: " << path << ": " << StatusText(status);
+    if (status == image::kBitmapNoMemory && blockLimit != 0) {
+        err << " (es braucht mehr als die erlaubten " << (blockLimit >> 20)
+            << " MiB oder mehr, als frei ist; --memory-limit MIB hebt die Grenze an, 0 hebt sie auf)";
+    }
+    err << '\n';
     return status;
 }
 
@@ -64,8 +71,21 @@ bool IsRegularFile(const std::string& path)
 
 }  // namespace
 
+std::optional<std::uint64_t> ParseMemoryLimit(std::string_view mebibytes)
+{
+    constexpr std::uint64_t kLargestUsefulLimit = 4096;  // MiB: blocks are at most 4 GiB
+    std::uint64_t value = 0;
+    const char* end = mebibytes.data() + mebibytes.size();
+    const auto [stop, error] = std::from_chars(mebibytes.data(), end, value);
+    if (mebibytes.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    if (value > kLargestUsefulLimit)
+        return 0;
+    return value << 20;
+}
+
 int RunConvertCommand(std::string_view input, std::string_view output,
-                      std::optional<std::string_view> options, std::ostream& err)
+                      std::optional<std::string_view> options, std::ostream& err, std::uint64_t blockLimit)
 {
     const std::string in(input);
     const std::string out(output);
@@ -76,17 +96,20 @@ int RunConvertCommand(std::string_view input, std::string_view output,
     std::unique_ptr<image::_TDIB> dib;
     if (*signature == "BM" || *signature == "BA") {
         dib = std::make_unique<image::_TDIB>(platform::GlobalMemoryBlock());
+        dib->SetBlockLimit(blockLimit);
         platform::PosixFileStream file;
         if (!file.OpenForReading(in))
             return Fail(err, in, image::kBitmapCannotOpen);
         const std::string optionText(options.value_or(std::string_view()));
         const int status = dib->LoadFromStream(file, options ? optionText.c_str() : nullptr);
         if (status != image::kBitmapOk)
-            return Fail(err, in, status);
+            return Fail(err, in, status, blockLimit);
     } else {
-        dib = std::make_unique<image::_TDIB>(image::JpegFileToDib(in));
+        int status = image::kBitmapNotBitmap;
+        dib = std::make_unique<image::_TDIB>(
+            image::JpegFileToDib(in, image::JpegLimits{.maxBlockBytes = blockLimit}, &status));
         if (!dib->m_hDib)
-            return Fail(err, in, image::kBitmapNotBitmap);
+            return Fail(err, in, status != image::kBitmapOk ? status : image::kBitmapNotBitmap, blockLimit);
     }
 
     platform::PosixFileStream file;

@@ -8,7 +8,8 @@
 
 #include "banner/bannerentry.h"
 #include "banner/bannerlist.h"
-#include "image/jpegfiletodib.h"
+#include "banner/bannerpicture.h"
+#include "image/dib.h"
 #include "platform/windowtext.h"
 #include "support/environmentinfo.h"
 #include "support/pathhelpers.h"
@@ -72,7 +73,7 @@ void ReplaceBannerPicture(BannerDialog& dlg, const std::string& path)
 {
     CPicStatic& panel = dlg.wndBanner;
     panel.m_pDib.reset();
-    platform::GlobalMemoryBlock block = image::JpegFileToDib(path);
+    platform::GlobalMemoryBlock block = LoadBannerPicture(path);
     if (!block)
         return;
     auto picture = std::make_unique<image::_TDIB>(std::move(block));

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "image/picturelimits.h"
 #include "platform/dibformat.h"
 
 namespace image {
@@ -13,10 +14,11 @@ namespace image {
 namespace {
 
 constexpr std::uint64_t kMax32 = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint64_t kMaxTableBytes = std::numeric_limits<std::int32_t>::max();
 
 }  // namespace
 
-TBitmap_Base::TBitmap_Base()
+TBitmap_Base::TBitmap_Base() : m_nBlockLimit(kDefaultBlockLimit)
 {
     Reset();
 }
@@ -90,6 +92,8 @@ bool TBitmap_Base::ComputeSizes()
         return false;  // also keeps stride * rows below 2^63
     const std::uint64_t image = stride * rows;
     const std::uint64_t table = std::uint64_t{platform::kDibColorEntrySize} * m_nColors;
+    if (table > kMaxTableBytes)
+        return false;  // m_nColorTableSize would turn negative
     const std::uint64_t total = platform::kDibInfoHeaderSize +
                                 (m_bHasMasks ? platform::kDibMaskBytes : 0) + table + image;
     if (total > kMax32)

@@ -11,9 +11,11 @@
 // reading (the picture panel reads m_nWidth and m_nHeight); only the object
 // writes them.
 //
-// Limits: sizes are kept in 32 bits; a description whose sizes do not fit them
-// is refused by ComputeSizes, never wrapped. A negative height counts by its
-// magnitude.
+// Limits: sizes are kept in 32 bits (the colour table's in 31, as its field is
+// signed); a description whose sizes do not fit them is refused by
+// ComputeSizes, never wrapped. A negative height counts by its magnitude. The
+// loaders refuse a block beyond the block limit (256 MiB unless set) before
+// allocating it.
 #pragma once
 
 #include <cstdint>
@@ -47,9 +49,16 @@ public:
     // block; a later one leaves the partly read block in the object.
     virtual int LoadFromStream(platform::FileStream& file, const char* options);
 
-    // Opens the file (failure: 8) and loads it without options into a
-    // zero-filled block; the file is closed again before the call returns.
+    // Opens the file (failure: 8; only a regular file is read) and loads it
+    // without options into a zero-filled block; the file is closed again
+    // before the call returns.
     virtual int LoadFromFile(const std::string& path);
+
+    // The largest block the loaders allocate, in bytes; 0 lifts the limit. A
+    // picture that needs more fails with 1 before anything is allocated.
+    // Kept across loads and Reset.
+    void SetBlockLimit(std::uint64_t bytes) { m_nBlockLimit = bytes; }
+    std::uint64_t BlockLimit() const { return m_nBlockLimit; }
 
     // The empty state: counts, sizes, flags and pointers 0, no block,
     // m_nHeaderSize 40. A block still held is freed with the handle.
@@ -63,7 +72,8 @@ public:
 
     // Derives m_nImageSize, m_nColorTableSize and m_nDibSize from the
     // description. False, with all three 0, when the width or a count is
-    // negative or a size does not fit 32 bits.
+    // negative, the table does not fit its signed 32-bit field or a size
+    // does not fit 32 bits.
     bool ComputeSizes();
 
     // Default colour-table length for a depth: 2, 16, 256 for 1, 4, 8 bits, else 0.
@@ -98,6 +108,8 @@ protected:
     void PointIntoBlock();
 
 private:
+    std::uint64_t m_nBlockLimit;
+
     // The loading steps after the object has been emptied: header, block, masks, table, rows.
     int LoadBlock(platform::FileStream& file, const char* options);
 };

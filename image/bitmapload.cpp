@@ -5,15 +5,19 @@
 // size it does not know) describes no picture; loading refuses it with 5
 // rather than reporting an empty picture as success.
 //
-// Both loaders take a zero-filled block. Bytes that a short file does not
-// deliver then read as 0 without being written, so a file of a few bytes
-// whose header claims a huge picture costs address space, not memory.
+// A picture whose block would exceed the block limit is refused with 1 before
+// anything is allocated, so a file of a few bytes cannot claim gigabytes.
+//
+// Both loaders take a zero-filled block, and the readers do not zero the
+// pixel area again: bytes that a short file does not deliver read as 0
+// without being touched. Whether untouched bytes cost memory is the platform's matter (see
+// platform/globalmemoryblock.h).
 #include "image/bitmapbase.h"
 
-#include <cstring>
 #include <utility>
 
 #include "image/bitmapstatus.h"
+#include "image/picturelimits.h"
 #include "platform/dibformat.h"
 #include "platform/posixfilestream.h"
 
@@ -43,6 +47,8 @@ int TBitmap_Base::LoadBlock(platform::FileStream& file, const char* options)
         return status;
     if (m_nWidth == 0 || m_nHeight == 0 || m_nBitCount == 0)
         return kBitmapNotBitmap;
+    if (ExceedsLimit(m_nDibSize, m_nBlockLimit))
+        return kBitmapNoMemory;
 
     platform::GlobalMemoryBlock block =
         platform::GlobalMemoryBlock::Allocate(m_nDibSize, platform::GlobalMemoryBlock::Fill::Zeroed);
@@ -55,18 +61,15 @@ int TBitmap_Base::LoadBlock(platform::FileStream& file, const char* options)
     PointIntoBlock();
 
     // The masks follow the information header's fields, where ReadHeader left the stream.
-    if (m_bHasMasks) {
-        const std::size_t got = file.Read(m_pMasks, platform::kDibMaskBytes);
-        std::memset(m_pMasks + got, 0, platform::kDibMaskBytes - got);
-    }
-    unsigned char* colorTable = m_pBits - m_nColorTableSize;
+    if (m_bHasMasks)
+        file.Read(m_pMasks, platform::kDibMaskBytes);
+    // The table lies between the header (and masks) and the rows. At 16 bits
+    // and more it is not read and stays as the zero-filled block has it.
+    unsigned char* colorTable = m_pColors != nullptr ? m_pColors : m_pBits;
     if (ColorCount(m_nBitCount) != 0) {
         const int tableStatus = ReadColorTable(file, colorTable);
         if (tableStatus != kBitmapOk)
             return tableStatus;
-    } else if (m_nColorTableSize != 0) {
-        // A count of colours at 16 bits and more: the table is not read, but set.
-        std::memset(colorTable, 0, static_cast<std::size_t>(m_nColorTableSize));
     }
     return ReadBits(file, m_pBits);
 }

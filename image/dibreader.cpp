@@ -18,11 +18,21 @@
 //   only the 12-byte core header has 3-byte entries and plain rows.
 // - Rows stored top-down (negative height) are kept so, with the negative
 //   height; run-length data with a negative height is refused (5).
-// - A negative width is refused like a width of 0 (6); a colour count or a
-//   size that does not fit 32 bits gives 1, as no such block can be had.
-// - Short reads of the colour table, of core-header rows and of run-length
-//   data are not reported; the bytes that did not arrive are 0, never what
-//   the heap held before (the loaders' blocks are zero-filled).
+// - In the OS/2 headers compression 3 means Huffman 1D, not colour masks,
+//   and gives 15. The 52- and 56-byte headers, which later Windows versions
+//   also write with their masks after the first 40 bytes, keep compression 3
+//   as masks.
+// - The colour count is trusted only as far as it can be used: at 1, 4 and 8
+//   bits a count above 2, 16 or 256 is cut to that (the rows cannot index
+//   more entries); at 16 bits and more the table is not used for drawing, and
+//   a count is kept only when its table fits between the header and the pixel
+//   data, else it is dropped to 0.
+// - A negative width is refused like a width of 0 (6); a size that does not
+//   fit 32 bits gives 1, as no such block can be had.
+// - Short reads of the colour table and of run-length data are not reported;
+//   the bytes that did not arrive are 0, never what the heap held before (the
+//   loaders' blocks are zero-filled). Plain rows that end early give 7, also
+//   after the 12-byte core header.
 #include "image/dib.h"
 
 #include <algorithm>
@@ -106,6 +116,12 @@ bool IsLaterHeader(std::uint32_t size)
     return size == kLaterHeaderV4Size || size == kLaterHeaderV5Size;
 }
 
+// Header sizes that Windows writes: 40, its 52- and 56-byte extensions and the later ones.
+bool IsWindowsHeaderSize(std::uint32_t size)
+{
+    return size == platform::kDibInfoHeaderSize || size == 52 || size == 56 || IsLaterHeader(size);
+}
+
 bool IsInformationHeader(std::uint32_t size)
 {
     const bool os2Sizes = size >= 16 && size <= kLongestOs2HeaderSize &&
@@ -183,6 +199,16 @@ int ReadCoreHeader(_TDIB& dib, FileStream& file)
     return SizesOrNoMemory(dib);
 }
 
+// The colour count to build the block with, from the file's count (0: the
+// default) and the bytes that lie between the header's end and the pixel data.
+std::uint64_t UsableColorCount(std::uint64_t fileCount, std::uint16_t bitCount, std::uint64_t tableRoom)
+{
+    const auto depthColors = static_cast<std::uint64_t>(TBitmap_Base::ColorCount(bitCount));
+    if (depthColors != 0)
+        return fileCount == 0 || fileCount > depthColors ? depthColors : fileCount;
+    return fileCount <= tableRoom / platform::kDibColorEntrySize ? fileCount : 0;
+}
+
 int ReadInformationHeader(_TDIB& dib, FileStream& file)
 {
     // The later headers are read as far as the 40-byte one reaches.
@@ -198,13 +224,7 @@ int ReadInformationHeader(_TDIB& dib, FileStream& file)
     const std::uint32_t compression = reach > 16 ? ReadLittleEndian32(h + 12) : 0;
     const std::uint32_t xPels = reach > 24 ? ReadLittleEndian32(h + 20) : 0;
     const std::uint32_t yPels = reach > 28 ? ReadLittleEndian32(h + 24) : 0;
-    std::uint64_t colors = 0;
-    if (reach > 32)
-        colors = ReadLittleEndian32(h + 28);
-    else if (bitCount < 16)
-        colors = std::uint64_t{1} << bitCount;
-    if (colors == 0 && bitCount < 16)
-        colors = std::uint64_t{1} << bitCount;
+    const std::uint64_t fileColors = reach > 32 ? ReadLittleEndian32(h + 28) : 0;
 
     if (width == 0 || height == 0)
         return kBitmapEmpty;
@@ -220,8 +240,12 @@ int ReadInformationHeader(_TDIB& dib, FileStream& file)
         return kBitmapEmpty;
     if ((compression == kRunLength8 || compression == kRunLength4) && height < 0)
         return kBitmapNotBitmap;
-    if (colors > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
-        return kBitmapNoMemory;
+    if (compression == platform::kDibBitFields && !IsWindowsHeaderSize(dib.m_nHeaderSize))
+        return kBitmapBadCompression;  // OS/2's Huffman 1D
+    const std::uint64_t headerEnd = AsOffset(dib.m_nFileStart) + kFileHeaderSize + dib.m_nHeaderSize;
+    const std::uint64_t bitsOffset = AsOffset(dib.m_nBitsOffset);
+    const std::uint64_t colors =
+        UsableColorCount(fileColors, bitCount, bitsOffset > headerEnd ? bitsOffset - headerEnd : 0);
 
     const bool windowsHeader = dib.m_nHeaderSize == platform::kDibInfoHeaderSize ||
                                IsLaterHeader(dib.m_nHeaderSize);
@@ -316,8 +340,8 @@ int _TDIB::ReadBits(platform::FileStream& file, unsigned char* bits)
     case platform::kDibBitFields:
         // Rows come in one read, straight into the block. What a short file
         // does not deliver stays as the loaders' zero-filled block has it,
-        // untouched, so a tiny file claiming a huge picture commits no memory.
-        if ((SeekTo(file, offset) ? file.Read(bits, size) : 0) < size && !core)
+        // untouched.
+        if ((SeekTo(file, offset) ? file.Read(bits, size) : 0) < size)
             return kBitmapShortData;
         break;
     case kRunLength8:

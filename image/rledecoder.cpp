@@ -21,9 +21,10 @@ std::uint64_t Advance(std::uint64_t a, std::uint64_t b, std::uint64_t limit)
     return b >= limit - a ? limit : a + b;
 }
 
-// The 8-bit pixel area with the mark below which every byte has been written:
-// positions only move forward by writing or zeroing, except for an end of
-// line after a run ran over the row, which goes back into written bytes.
+// The 8-bit pixel area with the mark below which bytes may have been
+// written. Positions only move forward, except for an end of line after a run
+// ran over the row, which goes back into written bytes; only those ever need
+// clearing, as the area comes zero-filled.
 class Rle8Area {
 public:
     Rle8Area(unsigned char* bits, std::uint64_t size) : m_bits(bits), m_size(size) {}
@@ -39,6 +40,14 @@ public:
         }
     }
 
+    // Sets count bytes from `from` to 0, writing only those below the mark.
+    void Clear(std::uint64_t from, std::uint64_t count)
+    {
+        const std::uint64_t end = std::min(Advance(from, count, m_size), m_written);
+        if (from < end)
+            std::memset(m_bits + from, 0, static_cast<std::size_t>(end - from));
+    }
+
     // Copies count bytes from the reader to from; bytes beyond the area are
     // read and dropped. False when the data ended.
     bool Copy(BufferedByteReader& in, std::uint64_t from, std::uint64_t count)
@@ -52,12 +61,6 @@ public:
             return false;
         const std::uint64_t outside = count - inside;
         return in.SkipBytes(static_cast<std::size_t>(outside)) == outside;
-    }
-
-    // Sets every byte never written to 0.
-    void ClearRest()
-    {
-        Fill(m_written, m_size - m_written, 0);
     }
 
 private:
@@ -88,10 +91,10 @@ void DecodeRle8(BufferedByteReader& in, unsigned char* bits, std::uint64_t areaS
         if (second == kEndOfLine) {
             const std::uint64_t next = Advance(rowStart, rowLength, area.Size());
             if (at < next)
-                area.Fill(at, next - at, 0);
+                area.Clear(at, next - at);
             rowStart = at = next;
         } else if (second == kEndOfBitmap) {
-            area.Fill(at, area.Size() - at, 0);
+            area.Clear(at, area.Size() - at);
             return;
         } else if (second == kDelta) {
             unsigned char dx = 0;
@@ -99,7 +102,7 @@ void DecodeRle8(BufferedByteReader& in, unsigned char* bits, std::uint64_t areaS
             if (!in.ReadByte(dx) || !in.ReadByte(dy))
                 break;
             const std::uint64_t skip = std::uint64_t{dy} * rowLength + dx;
-            area.Fill(at, skip, 0);
+            area.Clear(at, skip);
             at = Advance(at, skip, area.Size());
             rowStart = Advance(rowStart, std::uint64_t{dy} * rowLength, area.Size());
         } else {
@@ -109,7 +112,6 @@ void DecodeRle8(BufferedByteReader& in, unsigned char* bits, std::uint64_t areaS
                 break;
         }
     }
-    area.ClearRest();
 }
 
 namespace {
@@ -149,8 +151,6 @@ private:
 void DecodeRle4(BufferedByteReader& in, unsigned char* bits, std::uint64_t areaSize,
                 std::uint64_t rowLength)
 {
-    if (areaSize != 0)
-        std::memset(bits, 0, static_cast<std::size_t>(areaSize));
     Rle4Area area(bits, areaSize, rowLength);
     std::uint64_t row = 0;
     std::uint64_t x = 0;  // saturates at the row's end: pixels there are dropped anyway

@@ -8,6 +8,10 @@
 // runs and moves that reach beyond it are cut there. They stop at the end of
 // bitmap code or at the end of the data, whichever comes first; a picture whose
 // data end early keeps what was decoded and is 0 elsewhere, and nothing reports it.
+//
+// The area must be zero-filled when they start (the loaders' blocks are):
+// bytes that no run has written are never written with 0 again, so a few bytes
+// of data claiming a huge picture write only where they put pixels.
 #pragma once
 
 #include <cstdint>
@@ -19,13 +23,13 @@ namespace image {
 // 8 bits per pixel. The area is one run of rows of rowLength bytes, filled in
 // order: a run longer than the rest of its row continues in the next row, as
 // the format's writers assume, and a move skips dy rows and dx bytes. Bytes
-// passed over are set to 0, as is the area after the end of bitmap code.
+// passed over read as 0, as does the area after the end of bitmap code.
 void DecodeRle8(BufferedByteReader& in, unsigned char* bits, std::uint64_t areaSize,
                 std::uint64_t rowLength);
 
 // 4 bits per pixel, pixel x of a row in the high nibble of byte x / 2 when x is
-// even and in the low nibble when it is odd. The area is set to 0 first; pixels
-// beyond the row's rowLength bytes are dropped, and the rows end with the area.
+// even and in the low nibble when it is odd. Pixels beyond the row's rowLength
+// bytes are dropped, and the rows end with the area.
 void DecodeRle4(BufferedByteReader& in, unsigned char* bits, std::uint64_t areaSize,
                 std::uint64_t rowLength);
 

@@ -3,12 +3,12 @@
 #include "platform/posixfilestream.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "platform/filewriteerror.h"
+#include "platform/regularfile.h"
 
 namespace platform {
 
@@ -26,18 +26,9 @@ PosixFileStream::~PosixFileStream()
 
 bool PosixFileStream::OpenForReading(const std::string& path)
 {
-    // Opened without blocking, so a named pipe in place of a file cannot stall
-    // the open; reads block as usual again once the file is open.
-    if (!Open(path, O_RDONLY | O_NONBLOCK))
-        return false;
-    struct stat info {};
-    const int flags = fcntl(m_fd, F_GETFL);
-    if (fstat(m_fd, &info) != 0 || S_ISDIR(info.st_mode) || flags < 0
-        || fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        Close();
-        return false;
-    }
-    return true;
+    Close();
+    m_fd = OpenRegularFileForReading(path);
+    return m_fd >= 0;
 }
 
 bool PosixFileStream::OpenForWriting(const std::string& path)

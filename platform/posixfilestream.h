@@ -2,7 +2,8 @@
 // or created (or truncated) for writing. The descriptor is closed by Close()
 // or by the destructor, so a stream never outlives its scope with a file open.
 //
-// Limits: directories are not opened; reads and writes go straight to the
+// Limits: only regular files are opened for reading (a pipe or a device could
+// stall the reader, see platform/regularfile.h); reads and writes go straight to the
 // system (no buffering of our own), so callers read and write in large pieces.
 #pragma once
 
@@ -22,8 +23,8 @@ public:
     PosixFileStream(const PosixFileStream&) = delete;
     PosixFileStream& operator=(const PosixFileStream&) = delete;
 
-    // Opens an existing file for reading; false when it cannot be opened or
-    // is a directory. A stream already open is closed first.
+    // Opens an existing regular file for reading; false when it cannot be
+    // opened or is no regular file. A stream already open is closed first.
     bool OpenForReading(const std::string& path);
 
     // Opens a file for writing, creating it or cutting it to length 0; false

@@ -2,11 +2,13 @@
 // and decoded with JpegFileToDib; a block that comes back must be adoptable by
 // a _TDIB, and its last pixel row is read, so that a block smaller than its
 // header says shows up under the address sanitizer. Run with -close_fd_mask=2
-// to keep the library's messages off the terminal.
+// to keep the library's messages off the terminal, and with -rss_limit_mb=512,
+// so that a picture whose memory is not bounded shows as a finding.
 //
-// Inputs whose frame headers declare more than kMaxPixels pixels are skipped:
-// they only make the decoder slow (a huge picture from a few bytes of data),
-// and the block size limit for them is covered by the unit tests.
+// Every input takes the real path, limits included: pictures whose frame
+// headers claim huge sizes are refused by the block limit, here lowered to
+// kBlockLimit so that the fuzzer does not spend its time decoding large
+// pictures of made-up data.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,23 +24,7 @@
 
 namespace {
 
-constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 22;
-
-bool DeclaresHugePicture(const std::uint8_t* data, std::size_t size)
-{
-    for (std::size_t i = 0; i + 9 <= size; ++i) {
-        const std::uint8_t marker = data[i + 1];
-        const bool frameHeader = data[i] == 0xFF && marker >= 0xC0 && marker <= 0xCF &&
-                                 marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (!frameHeader)
-            continue;
-        const std::uint64_t height = std::uint64_t{data[i + 5]} << 8 | data[i + 6];
-        const std::uint64_t width = std::uint64_t{data[i + 7]} << 8 | data[i + 8];
-        if (width * height > kMaxPixels)
-            return true;
-    }
-    return false;
-}
+constexpr std::uint64_t kBlockLimit = std::uint64_t{1} << 20;
 
 const std::string& TempPath()
 {
@@ -71,13 +57,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (DeclaresHugePicture(data, size))
-        return 0;
     std::FILE* file = std::fopen(TempPath().c_str(), "wb");
     if (file == nullptr || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0)
         std::abort();
 
-    platform::GlobalMemoryBlock block = image::JpegFileToDib(TempPath());
+    platform::GlobalMemoryBlock block =
+        image::JpegFileToDib(TempPath(), image::JpegLimits{.maxBlockBytes = kBlockLimit}, nullptr);
     if (!block)
         return 0;
     const image::_TDIB dib(std::move(block));

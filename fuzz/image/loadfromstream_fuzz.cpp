@@ -10,9 +10,11 @@
 // makes): its table is read from right after the information header, where
 // the masks are, so it cannot come back the same.
 //
-// Inputs whose headers ask for a block above kMaxBlockBytes are skipped: the
-// format lets a few bytes of run-length data describe a picture of gigabytes,
-// which only makes the fuzzer slow; the size checks for them are unit-tested.
+// Every input takes the real path, limits included: the format lets a few
+// bytes describe a picture of gigabytes, which the block limit refuses; it is
+// lowered here to kBlockLimit so that the fuzzer does not spend its time on
+// large blocks of nothing. Run with -rss_limit_mb=512, so that memory that is
+// not bounded shows as a finding.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -27,7 +29,7 @@
 
 namespace {
 
-constexpr std::uint32_t kMaxBlockBytes = 4u << 20;
+constexpr std::uint64_t kBlockLimit = std::uint64_t{1} << 20;
 
 }  // namespace
 
@@ -41,14 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t* file = data + 1 + optionLength;
     const std::size_t fileSize = size - 1 - optionLength;
 
-    {
-        image::_TDIB probe{platform::GlobalMemoryBlock()};
-        platform::MemoryFileStream stream(file, fileSize);
-        if (probe.ReadHeader(stream, options) == 0 && probe.m_nDibSize > kMaxBlockBytes)
-            return 0;
-    }
-
     image::_TDIB dib{platform::GlobalMemoryBlock()};
+    dib.SetBlockLimit(kBlockLimit);
     platform::MemoryFileStream stream(file, fileSize);
     const int status = dib.LoadFromStream(stream, options);
     if (!dib.m_hDib)

@@ -1,13 +1,19 @@
 // The banner start-up and the rotation on timer 2, driven through the main
 // dialog with scripted random numbers.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
 #include <QImage>
 #include <QScreen>
 #include <QTest>
 
-#include <string>
-
 #include "bannerfixture.h"
 #include "banner/bannerlist.h"
+#include "jpegbytes.h"
 #include "res/settings.h"
 
 namespace {
@@ -138,6 +144,52 @@ TEST_F(Rotation, AnUndecodablePictureLeavesThePlainPanelWhileAddressAndCaptionSw
     EXPECT_EQ(Panel().text(), QStringLiteral("Static"));
     EXPECT_EQ(Panel().m_strURL, "http://k.example.org/");
     EXPECT_EQ(ToolText(), QStringLiteral("Kaputt"));
+}
+
+// Pictures come from outside: a named pipe is not read (the window would wait
+// for a writer for ever), and a picture beyond 4 megapixels counts as one that
+// does not decode, decided from its header.
+TEST_F(Rotation, PipesAndPicturesBeyondFourMegapixelsLeaveThePlainPanel)
+{
+    const std::filesystem::path pipe = m_dir.Path() / "rohr.jpg";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::remove(m_dir.Path() / "berechnung13.dat");
+    ASSERT_EQ(mkfifo((m_dir.Path() / "berechnung13.dat").c_str(), 0600), 0);
+    const auto claimed = [this](const std::string& name, int width, int height) {
+        WritePicture(name, 16, 16);
+        const std::string path = (m_dir.Path() / name).string();
+        testimage::WriteFileBytes(path, testimage::WithClaimedSize(testimage::ReadFileBytes(path),
+                                                                   static_cast<std::uint16_t>(width),
+                                                                   static_cast<std::uint16_t>(height)));
+    };
+    claimed("riesig.jpg", 2001, 2000);
+    claimed("gerade.jpg", 2000, 2000);
+    WriteFile("banner1.txt", Line("rohr.jpg", "http://r.example.org/", "500", "Rohr") +
+                                 Line("riesig.jpg", "http://g.example.org/", "600", "Riesig") +
+                                 Line("gerade.jpg", "http://e.example.org/", "700", "Gerade"));
+    alarm(60);  // should a pipe be opened after all, the test ends instead of hanging
+    testing::internal::CaptureStderr();
+    Start();
+    EXPECT_EQ(Panel().m_pDib, nullptr) << "the default banner is a pipe";
+    const struct {
+        int random;
+        QSize picture;
+        const char* address;
+    } steps[] = {
+        {2, {2000, 2000}, "http://e.example.org/"},
+        {0, {}, "http://r.example.org/"},
+        {2, {2000, 2000}, "http://e.example.org/"},
+        {1, {}, "http://g.example.org/"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.random);
+        m_random.values = {step.random};
+        FireTimer();
+        EXPECT_EQ(PictureSize(), step.picture);
+        EXPECT_EQ(Panel().m_strURL, step.address);
+    }
+    testing::internal::GetCapturedStderr();
+    alarm(0);
 }
 
 // The picture field is outside input: anything but a plain file name in the

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/commandline.h"
+#include "app/convertcommand.h"
 #include "bmpfilebytes.h"
 #include "dibblock.h"
 #include "dibpicture.h"
@@ -90,6 +92,10 @@ TEST_F(ConvertCommand, FailuresExitWithTheStatusAndAGermanMessage)
     testimage::WriteFileBytes(array, testimage::BitmapArray({Member(1, 0, 0)}));
     const std::string good = PathOf("gut.bmp");
     testimage::WriteFileBytes(good, Member(1, 0, 0));
+    const std::string large = PathOf("gross.bmp");  // a block of 3 MiB and 40 bytes, no rows
+    testimage::WriteFileBytes(large, testimage::BmpFile({.width = 1024, .height = 1024, .bitCount = 24}, {}, {}));
+    const std::string largeJpeg = PathOf("gross.jpg");  // a block of 1 MiB and 40 bytes
+    testimage::WriteJpegFile(largeJpeg, 512, 683, testimage::JpegColours::Rgb, testimage::TestPattern(512, 683, 3));
     const std::string missing = PathOf("fehlt.bmp");
     const std::string nowhere = PathOf("kein/aus.bmp");
 
@@ -108,6 +114,20 @@ TEST_F(ConvertCommand, FailuresExitWithTheStatusAndAGermanMessage)
         {"options without text", {"--convert", good, out, "--options"}, 64, "Unbekannter Aufruf"},
         {"no output", {"--convert", good}, 64, "Unbekannter Aufruf"},
         {"unknown switch", {"--convert", good, out, "--optionen", "inv"}, 64, "Unbekannter Aufruf"},
+        {"bitmap beyond the limit", {"--convert", large, out, "--memory-limit", "3"}, 1,
+         "nicht genug Speicher für das Bild (es braucht mehr als die erlaubten 3 MiB oder mehr, als frei ist; "
+         "--memory-limit MIB hebt die Grenze an, 0 hebt sie auf)"},
+        {"raised limit, so the missing rows show", {"--convert", large, out, "--memory-limit", "4"}, 7,
+         "unvollständig"},
+        {"lifted limit", {"--convert", large, out, "--memory-limit", "0"}, 7, "unvollständig"},
+        {"JPEG beyond the limit", {"--convert", largeJpeg, out, "--options", "", "--memory-limit", "1"}, 1,
+         "die erlaubten 1 MiB"},
+        {"limit not a number", {"--convert", good, out, "--memory-limit", "viel"}, 64, "Unbekannter Aufruf"},
+        {"limit without value", {"--convert", good, out, "--memory-limit"}, 64, "Unbekannter Aufruf"},
+        {"limit twice", {"--convert", good, out, "--memory-limit", "1", "--memory-limit", "2"}, 64,
+         "Unbekannter Aufruf"},
+        {"options twice", {"--convert", good, out, "--options", "inv", "--options", "invb"}, 64,
+         "Unbekannter Aufruf"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,13 +138,52 @@ TEST_F(ConvertCommand, FailuresExitWithTheStatusAndAGermanMessage)
     }
 }
 
+TEST_F(ConvertCommand, TheMemoryLimitRaisesOrLiftsTheBlockLimit)
+{
+    const std::string in = PathOf("gross.jpg");
+    const std::string out = PathOf("gross.bmp");
+    testimage::WriteJpegFile(in, 512, 683, testimage::JpegColours::Rgb, testimage::TestPattern(512, 683, 3));
+    for (const char* limit : {"2", "0"}) {
+        SCOPED_TRACE(limit);
+        const CliRun run = Convert({"--convert", in, out, "--memory-limit", limit, "--options", "inv"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(std::filesystem::file_size(out), 14u + 40 + 1536 * 683);
+    }
+}
+
+TEST(ParseMemoryLimit, ReadsWholeMebibytes)
+{
+    const struct {
+        const char* text;
+        std::optional<std::uint64_t> bytes;
+    } cases[] = {
+        {"0", 0},
+        {"1", std::uint64_t{1} << 20},
+        {"256", std::uint64_t{256} << 20},
+        {"4096", std::uint64_t{4096} << 20},
+        {"4097", 0},
+        {"18446744073709551615", 0},
+        {"18446744073709551616", std::nullopt},
+        {"", std::nullopt},
+        {"-1", std::nullopt},
+        {"+1", std::nullopt},
+        {"1.5", std::nullopt},
+        {"2 ", std::nullopt},
+        {"2M", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(app::ParseMemoryLimit(c.text), c.bytes);
+    }
+}
+
 TEST_F(ConvertCommand, HelpNamesTheMode)
 {
     std::istringstream in;
     std::ostringstream out, err;
     const std::vector<std::string_view> args = {"--help"};
     EXPECT_EQ(app::RunCommandLineMode(args, in, out, err), 0);
-    EXPECT_NE(out.str().find("--convert EIN AUS.bmp [--options TEXT]"), std::string::npos);
+    EXPECT_NE(out.str().find("--convert EIN AUS.bmp [--options TEXT] [--memory-limit MIB]"), std::string::npos);
 }
 
 }  // namespace

@@ -107,6 +107,8 @@ TEST(Dib, RefusedBlockIsFreedAtOnceAndLeavesTheObjectEmpty)
         {"negative width", {-4, 2, 24, 0, 0}, 64},
         {"colour count beyond 31 bits", {1, 1, 8, 0, 0x80000000u}, 64},
         {"colour table of 4 GB", {1, 1, 8, 0, 0x40000000u}, 64},
+        {"colour table of 2 GB, beyond its signed field", {1, 1, 24, 0, 0x20000000u}, 64},
+        {"colour table of 4 GB less 40 bytes", {1, 1, 24, 0, 0x3FFFFFF6u}, 64},
         {"row beyond 32 bits", {0x7FFFFFFF, 1, 32, 0, 0}, 64},
         {"rows beyond 32 bits", {65500, 65500, 24, 0, 0}, 64},
         {"most negative height", {32, INT32_MIN, 1, 0, 0}, 64},
@@ -185,6 +187,10 @@ TEST(Dib, ComputeSizesNeverWraps)
         {32, 0x7FFFFFFF, 1, 0, false, false, 0, 0, 0},
         {1, 32, INT32_MIN, 0, false, false, 0, 0, 0},
         {8, 1, 1, 0x3FFFFFFF, false, false, 0, 0, 0},
+        // The largest table its signed 32-bit field holds, and one entry more.
+        {8, 1, 1, 0x1FFFFFFF, false, true, 4, 0x7FFFFFFC, 0x80000028u},
+        {24, 1, 1, 0x20000000, false, false, 0, 0, 0},
+        {24, 1, 1, 0x3FFFFFF6, true, false, 0, 0, 0},
         {24, -1, 1, 0, false, false, 0, 0, 0},
         {8, 1, 1, -1, false, false, 0, 0, 0},
     };

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
@@ -10,8 +12,11 @@
 #include "bmpfilebytes.h"
 #include "image/bitmapstatus.h"
 #include "image/dib.h"
+#include "image/picturelimits.h"
 #include "jpegwriter.h"
 #include "platform/globalmemoryblock.h"
+#include "platform/memoryfilestream.h"
+#include "tempdirectory.h"
 
 namespace {
 
@@ -106,10 +111,6 @@ TEST(DibReader, EachFaultGivesItsStatus)
          image::kBitmapNoMemory, false},
         {"height -2^31", WithHeader({.width = 1, .height = INT32_MIN, .bitCount = 32}), nullptr,
          image::kBitmapNoMemory, false},
-        {"colours used 2^31", WithHeader({.bitCount = 8, .clrUsed = 0x80000000u}), nullptr,
-         image::kBitmapNoMemory, false},
-        {"table beyond 32 bits", WithHeader({.bitCount = 8, .clrUsed = 0x40000000u}), nullptr,
-         image::kBitmapNoMemory, false},
         {"index 3 of three", testimage::BitmapArray({Member(1), Member(2), Member(3)}), "index=3",
          image::kBitmapNoSuchMember, false},
         {"rows end early", truncated, nullptr, image::kBitmapShortData, true},
@@ -121,6 +122,16 @@ TEST(DibReader, EachFaultGivesItsStatus)
         {"compression 4", WithHeader({.compression = 4}), nullptr, image::kBitmapBadCompression, true},
         {"compression 6 in a later header", WithHeader({.bitCount = 32, .compression = 6, .headerSize = 124}),
          nullptr, image::kBitmapBadCompression, true},
+        {"core header rows end early", [] {
+             Bytes b = Plain24(12);
+             b.pop_back();
+             return b;
+         }(), nullptr, image::kBitmapShortData, true},
+        {"OS/2 header with compression 3 (Huffman 1D)",
+         WithHeader({.bitCount = 1, .compression = 3, .headerSize = 64}), nullptr,
+         image::kBitmapBadCompression, false},
+        {"short OS/2 header with compression 3", WithHeader({.bitCount = 1, .compression = 3, .headerSize = 20}),
+         nullptr, image::kBitmapBadCompression, false},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,6 +301,103 @@ TEST(DibReader, ColoursUsedGiveAShortTableRightAfterTheHeader)
     EXPECT_EQ(h.biXPelsPerMeter, 3780u);
     EXPECT_EQ(h.biYPelsPerMeter, 1000u);
     EXPECT_EQ(loaded->m_nDibSize, 40u + 64 + 4);
+}
+
+// A file's colour count counts only as far as the depth can index (1, 4, 8
+// bits) or, at 16 bits and more, as far as a table fits before the rows.
+TEST(DibReader, ColourCountsAreTrustedOnlyAsFarAsTheyCanBeUsed)
+{
+    struct {
+        std::uint16_t bitCount;
+        std::uint32_t clrUsed;
+        std::size_t tableEntriesInFile;  // between the header and the rows
+        std::int32_t colors;
+        const char* options;
+    } cases[] = {
+        {1, 2, 2, 2, nullptr},
+        {1, 3, 3, 2, nullptr},
+        {1, 0x20000000, 2, 2, "inv"},
+        {4, 16, 16, 16, nullptr},
+        {4, 17, 16, 16, nullptr},
+        {4, 0xFFFFFFFF, 16, 16, nullptr},
+        {8, 5, 5, 5, nullptr},
+        {8, 256, 256, 256, nullptr},
+        {8, 257, 256, 256, nullptr},
+        {8, 0x1FFFFFFF, 256, 256, nullptr},
+        {8, 0x20000000, 256, 256, nullptr},
+        {8, 0x3FFFFF00, 256, 256, nullptr},
+        {8, 0x3FFFFFF6, 256, 256, nullptr},
+        {8, 0x40000000, 256, 256, nullptr},
+        {8, 0x80000000, 256, 256, nullptr},
+        {24, 16, 16, 16, nullptr},
+        {24, 17, 16, 0, nullptr},
+        {24, 0x20000000, 0, 0, nullptr},
+        {24, 0x3FFFFFF6, 0, 0, nullptr},
+        {16, 0x1FFFFFFF, 0, 0, nullptr},
+        {32, 0xFFFFFFFF, 0, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bitCount) + " bits, " + std::to_string(c.clrUsed) + " colours");
+        std::vector<std::uint32_t> colours;
+        for (std::size_t i = 0; i < c.tableEntriesInFile; ++i)
+            colours.push_back(static_cast<std::uint32_t>(0x10203 * (i + 1)) & 0xFFFFFF);
+        const Bytes file = BmpFile({.width = 1, .height = 1, .bitCount = c.bitCount, .clrUsed = c.clrUsed},
+                                   ColorTableBytes(colours), {0x80, 0, 0, 0});
+        const Loaded loaded = LoadBytes(file, c.options);
+        ASSERT_EQ(loaded.status, 0);
+        EXPECT_EQ(loaded->m_nColors, c.colors);
+        EXPECT_EQ(loaded->m_nColorTableSize, 4 * c.colors);
+        EXPECT_EQ(loaded.Header().biClrUsed, static_cast<std::uint32_t>(c.colors));
+        EXPECT_EQ(loaded->m_pBits, loaded->m_pInfo + 40 + 4 * c.colors);
+        EXPECT_EQ(loaded.Bits(), (Bytes{0x80, 0, 0, 0}));
+        if (c.bitCount <= 8) {
+            std::vector<std::uint32_t> expected(colours.begin(), colours.begin() + c.colors);
+            if (c.options != nullptr)
+                std::swap(expected[0], expected[1]);
+            for (int i = 0; i < c.colors; ++i)
+                EXPECT_EQ(loaded.Colour(i), expected[static_cast<std::size_t>(i)]) << "entry " << i;
+        }
+    }
+}
+
+TEST(DibReader, ABlockBeyondTheLimitIsRefusedBeforeItIsAllocated)
+{
+    const Bytes file = BmpFile({.width = 3, .height = 2, .bitCount = 8}, ColorTableBytes({kRed}),
+                               Bytes(8, 0));  // a block of 40 + 1024 + 8 bytes
+    struct {
+        std::uint64_t limit;
+        int status;
+    } cases[] = {{1072, 0}, {1071, image::kBitmapNoMemory}, {0, 0}, {image::kDefaultBlockLimit, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        const long live = GlobalMemoryBlock::LiveCount();
+        image::_TDIB dib{GlobalMemoryBlock()};
+        dib.SetBlockLimit(c.limit);
+        platform::MemoryFileStream stream(file);
+        EXPECT_EQ(dib.LoadFromStream(stream, nullptr), c.status);
+        EXPECT_EQ(static_cast<bool>(dib.m_hDib), c.status == 0);
+        EXPECT_EQ(dib.BlockLimit(), c.limit) << "kept through the load";
+        EXPECT_EQ(GlobalMemoryBlock::LiveCount(), live + (c.status == 0 ? 1 : 0));
+    }
+    image::_TDIB dib{GlobalMemoryBlock()};
+    EXPECT_EQ(dib.BlockLimit(), std::uint64_t{256} << 20) << "256 MiB unless set";
+    const Bytes huge = BmpFile({.width = 16384, .height = 16384, .bitCount = 8}, {}, {});
+    platform::MemoryFileStream stream(huge);
+    EXPECT_EQ(dib.LoadFromStream(stream, nullptr), image::kBitmapNoMemory);
+    EXPECT_FALSE(dib.m_hDib);
+}
+
+TEST(DibReader, NoFileButARegularOneIsOpened)
+{
+    TempDirectory dir;
+    const std::string pipe = (dir.Path() / "bild.bmp").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    image::_TDIB dib{GlobalMemoryBlock()};
+    for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(dib.LoadFromFile(path), image::kBitmapCannotOpen);
+        EXPECT_FALSE(dib.m_hDib);
+    }
 }
 
 TEST(DibReader, BitFieldMasksFollowTheHeaderInTheBlock)

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -63,6 +66,25 @@ TEST_F(FileStreams, PosixStreamReadsSeeksAndCloses)
     EXPECT_FALSE(stream.IsOpen());
     EXPECT_FALSE(stream.OpenForReading(PathOf("fehlt.bin")));
     EXPECT_FALSE(stream.OpenForReading(m_dir.Path().string())) << "a directory is no file";
+}
+
+// A named pipe would stall the opening until a writer comes, and a device
+// could be read for ever: neither is opened, and the opening does not wait.
+TEST_F(FileStreams, PosixStreamReadsOnlyRegularFiles)
+{
+    const std::string pipe = PathOf("rohr");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    platform::PosixFileStream stream;
+    alarm(60);  // should the open block after all, the test ends instead of hanging
+    EXPECT_FALSE(stream.OpenForReading(pipe));
+    alarm(0);
+    EXPECT_FALSE(stream.IsOpen());
+    EXPECT_FALSE(stream.OpenForReading("/dev/zero"));
+    EXPECT_FALSE(stream.OpenForReading(PathOf("zehn.bin") + std::string(1, '\0') + "x"));
+    const std::string link = PathOf("verweis.bin");
+    testimage::WriteFileBytes(PathOf("ziel.bin"), kTen);
+    std::filesystem::create_symlink(PathOf("ziel.bin"), link);
+    EXPECT_TRUE(stream.OpenForReading(link)) << "a link to a regular file is read";
 }
 
 TEST_F(FileStreams, PosixStreamWritesAndReportsAFullDevice)

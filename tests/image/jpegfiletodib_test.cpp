@@ -7,10 +7,16 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include "image/bitmapstatus.h"
 #include "image/dib.h"
 #include "image/jpegfiletodib.h"
+#include "image/picturelimits.h"
+#include "jpegbytes.h"
 #include "jpegwriter.h"
 #include "platform/dibformat.h"
 #include "platform/globalmemoryblock.h"
@@ -240,6 +246,7 @@ struct FailureCase {
     const char* name;
     std::function<std::vector<unsigned char>(const std::vector<unsigned char>& jpeg)> bytes;
     const char* message;   // part of what the library writes; "" for silence
+    int status;            // as the call with limits reports it
 };
 
 TEST_F(JpegFileToDib, FailuresGiveNullAndLeaveNothingBehind)
@@ -248,6 +255,8 @@ TEST_F(JpegFileToDib, FailuresGiveNullAndLeaveNothingBehind)
     const std::vector<unsigned char> jpeg = testimage::ReadFileBytes(sourcePath);
     const std::string cmykPath = WritePicture("cmyk.jpg", 16, 16, JpegColours::Cmyk);
     const std::vector<unsigned char> cmyk = testimage::ReadFileBytes(cmykPath);
+    const std::vector<unsigned char> progressive =
+        testimage::ReadFileBytes(WritePicture("progressiv.jpg", 16, 16, JpegColours::Grey, {.progressive = true}));
 
     const FailureCase cases[] = {
         {"text file",
@@ -255,11 +264,13 @@ TEST_F(JpegFileToDib, FailuresGiveNullAndLeaveNothingBehind)
              const std::string text = "BETRAG;LAUFZEIT;ZINSSATZ\n10000;12;5\n";
              return std::vector<unsigned char>(text.begin(), text.end());
          },
-         "Not a JPEG file"},
-        {"empty file", [](const auto&) { return std::vector<unsigned char>(); }, "Empty input file"},
-        {"CMYK picture", [&](const auto&) { return cmyk; }, ""},
+         "Not a JPEG file", image::kBitmapNotBitmap},
+        {"empty file", [](const auto&) { return std::vector<unsigned char>(); }, "Empty input file",
+         image::kBitmapNotBitmap},
+        {"CMYK picture", [&](const auto&) { return cmyk; }, "", image::kBitmapNotBitmap},
         {"cut inside the header",
-         [](const auto& j) { return std::vector<unsigned char>(j.begin(), j.begin() + 40); }, "JPEG"},
+         [](const auto& j) { return std::vector<unsigned char>(j.begin(), j.begin() + 40); }, "JPEG",
+         image::kBitmapNotBitmap},
         {"second frame header after the picture (fails after the block exists)",
          [](const auto& j) {
              const std::size_t sof = FrameHeaderAt(j);
@@ -270,7 +281,7 @@ TEST_F(JpegFileToDib, FailuresGiveNullAndLeaveNothingBehind)
              bytes.insert(bytes.end(), {0xFF, 0xD9});
              return bytes;
          },
-         "two SOF markers"},
+         "two SOF markers", image::kBitmapNotBitmap},
         {"block beyond 32 bits (65500 x 65500 colour)",
          [](const auto& j) {
              std::vector<unsigned char> bytes = j;
@@ -279,7 +290,15 @@ TEST_F(JpegFileToDib, FailuresGiveNullAndLeaveNothingBehind)
              bytes[sof + 6] = bytes[sof + 8] = 0xDC;
              return bytes;
          },
-         ""},
+         "", image::kBitmapNoMemory},
+        {"block beyond the limit (10000 x 10000 colour)",
+         [](const auto& j) { return testimage::WithClaimedSize(j, 10000, 10000); }, "", image::kBitmapNoMemory},
+        {"progressive, more coefficients than the limit leaves beside the block",
+         [&](const auto&) { return testimage::WithClaimedSize(progressive, 12000, 12000); },
+         "Backing store not supported", image::kBitmapNoMemory},
+        {"progressive, one scan more than allowed",
+         [&](const auto&) { return testimage::WithScanCount(progressive, image::kMaxJpegScans + 1); },
+         "scans, decoding stopped", image::kBitmapNotBitmap},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -289,8 +308,13 @@ TEST_F(JpegFileToDib, FailuresGiveNullAndLeaveNothingBehind)
         const long files = OpenFileCount();
         testing::internal::CaptureStderr();
         const GlobalMemoryBlock block = image::JpegFileToDib(path);
-        const std::string messages = testing::internal::GetCapturedStderr();
+        int status = -1;
+        const GlobalMemoryBlock again = image::JpegFileToDib(path, image::JpegLimits{}, &status);
+        std::string messages = testing::internal::GetCapturedStderr();
+        messages.resize(messages.size() / 2);  // the same again from the second call
         EXPECT_FALSE(block);
+        EXPECT_FALSE(again);
+        EXPECT_EQ(status, c.status);
         EXPECT_EQ(GlobalMemoryBlock::LiveCount(), live) << "no block left behind";
         EXPECT_EQ(OpenFileCount(), files) << "the file is closed";
         if (*c.message == '\0')
@@ -298,6 +322,65 @@ TEST_F(JpegFileToDib, FailuresGiveNullAndLeaveNothingBehind)
         else
             EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
     }
+}
+
+TEST_F(JpegFileToDib, LimitsAreCheckedFromTheHeader)
+{
+    const std::string path = WritePicture("klein.jpg", 3, 2, JpegColours::Grey);  // a block of 1072 bytes
+    struct {
+        image::JpegLimits limits;
+        int status;
+    } cases[] = {
+        {{.maxBlockBytes = 1072}, image::kBitmapOk},
+        {{.maxBlockBytes = 1071}, image::kBitmapNoMemory},
+        {{.maxBlockBytes = 0}, image::kBitmapOk},
+        {{.maxPixels = 6}, image::kBitmapOk},
+        {{.maxPixels = 5}, image::kBitmapNoMemory},
+        {{.maxBlockBytes = 1072, .maxPixels = 6}, image::kBitmapOk},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.limits.maxBlockBytes) + " bytes, " + std::to_string(c.limits.maxPixels) +
+                     " pixels");
+        const long live = GlobalMemoryBlock::LiveCount();
+        int status = -1;
+        GlobalMemoryBlock block = image::JpegFileToDib(path, c.limits, &status);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(static_cast<bool>(block), c.status == image::kBitmapOk);
+        if (block) {
+            EXPECT_EQ(block.Size(), 1072u);
+        }
+        block.Free();
+        EXPECT_EQ(GlobalMemoryBlock::LiveCount(), live);
+    }
+}
+
+TEST_F(JpegFileToDib, AsManyScansAsAllowedStillDecode)
+{
+    const std::string path = WritePicture("progressiv.jpg", 16, 16, JpegColours::Grey, {.progressive = true});
+    const std::vector<unsigned char> jpeg = testimage::ReadFileBytes(path);
+    ASSERT_LT(testimage::ScanCount(jpeg), image::kMaxJpegScans);
+    testimage::WriteFileBytes(path, testimage::WithScanCount(jpeg, image::kMaxJpegScans));
+    testing::internal::CaptureStderr();
+    int status = -1;
+    const GlobalMemoryBlock block = image::JpegFileToDib(path, image::JpegLimits{}, &status);
+    testing::internal::GetCapturedStderr();  // the repeated scans draw a warning
+    EXPECT_TRUE(block);
+    EXPECT_EQ(status, image::kBitmapOk);
+}
+
+TEST_F(JpegFileToDib, ANamedPipeIsNotOpened)
+{
+    const std::string path = PathOf("rohr.jpg");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    alarm(60);  // should the open block after all, the test ends instead of hanging
+    testing::internal::CaptureStderr();
+    int status = -1;
+    const GlobalMemoryBlock block = image::JpegFileToDib(path, image::JpegLimits{}, &status);
+    const std::string messages = testing::internal::GetCapturedStderr();
+    alarm(0);
+    EXPECT_FALSE(block);
+    EXPECT_EQ(status, image::kBitmapCannotOpen);
+    EXPECT_EQ(messages, "can't open " + path + "\n");
 }
 
 }  // namespace

@@ -85,9 +85,10 @@ struct GuardedArea {
     std::size_t size;
 };
 
+// The decoders take a zero-filled area, as the loaders give them.
 Bytes Decode8(const Bytes& data, std::size_t rowLength, std::size_t rows)
 {
-    GuardedArea area(rowLength * rows, 0xCC);
+    GuardedArea area(rowLength * rows, 0);
     platform::MemoryFileStream stream(data);
     BufferedByteReader reader(stream);
     image::DecodeRle8(reader, area.Area(), area.size, rowLength);
@@ -97,7 +98,7 @@ Bytes Decode8(const Bytes& data, std::size_t rowLength, std::size_t rows)
 
 Bytes Decode4(const Bytes& data, std::size_t rowLength, std::size_t rows)
 {
-    GuardedArea area(rowLength * rows, 0xCC);
+    GuardedArea area(rowLength * rows, 0);
     platform::MemoryFileStream stream(data);
     BufferedByteReader reader(stream);
     image::DecodeRle4(reader, area.Area(), area.size, rowLength);
