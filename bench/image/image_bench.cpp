@@ -5,7 +5,9 @@
 //    `djpeg -bmp` into a bitmap file beside ours, and the decoder's floor
 //    `djpeg -pnm -outfile /dev/null`; medians of wall and CPU time, of the
 //    work (convert minus version, paired per round) against each peer, and of
-//    the peak memory; the bitmaps of ours and djpeg are compared pixel for pixel;
+//    the peak memory; the bitmaps of ours and djpeg are compared pixel for pixel.
+//    QUORBEL_BASELINE_PROGRAM names another build of the program to run in
+//    the same rounds, for a before-and-after figure;
 //  - JpegFileToDib on it against `djpeg -bmp` writing the same picture to
 //    /dev/null (a whole process, so its start-up is included), and their ratio;
 //  - the peak memory of one decode, in a forked child, against the block size
@@ -124,6 +126,12 @@ bool RunProcess(const std::vector<std::string>& args, ProcessRun* run)
     for (auto& a : copy)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    // A child's peak starts at this process's own peak when it is spawned; set
+    // back to what this process holds now, that is the floor of the figures.
+    if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", refs);
+        std::fclose(refs);
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -176,6 +184,17 @@ bool SamePixelRows(const std::string& a, const std::string& b)
     return std::equal(x.begin() + xOffset, x.end(), y.begin() + yOffset);
 }
 
+long OwnResidentKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    }
+    return -1;
+}
+
 struct Contestant {
     const char* name;
     std::vector<std::string> args;
@@ -199,6 +218,13 @@ void ReportProcesses()
         {"djpeg -bmp", {kDjpeg, "-bmp", "-outfile", theirs, g_files.large}, {}},
         {"djpeg -pnm /dev/null", {kDjpeg, "-pnm", "-outfile", "/dev/null", g_files.large}, {}},
     };
+    // Another build of the program (say, of an earlier commit) joins the rounds when named.
+    const char* baseline = std::getenv("QUORBEL_BASELINE_PROGRAM");
+    if (baseline != nullptr && *baseline != '\0') {
+        const std::string other = (g_files.dir / "baseline.bmp").string();
+        contestants.push_back({"baseline --version", {baseline, "--version"}, {}});
+        contestants.push_back({"baseline --convert", {baseline, "--convert", g_files.large, other}, {}});
+    }
     for (int round = 0; round < kRounds; ++round) {
         for (std::size_t k = 0; k < contestants.size(); ++k) {
             Contestant& c = contestants[(k + static_cast<std::size_t>(round)) % contestants.size()];
@@ -210,7 +236,8 @@ void ReportProcesses()
             c.runs.push_back(run);
         }
     }
-    std::printf("\nWhole processes, %d paired rounds, medians:\n", kRounds);
+    std::printf("\nWhole processes, %d paired rounds, medians (peaks below %ld KB, this process's own size, show as it):\n",
+                kRounds, OwnResidentKb());
     std::printf("  %-22s %9s %9s %9s\n", "", "wall ms", "CPU ms", "peak KB");
     for (const Contestant& c : contestants) {
         std::vector<double> wall, cpu, peak;
@@ -243,6 +270,19 @@ void ReportProcesses()
     std::printf("  work / djpeg -pnm /dev/null:  wall %.3f, CPU %.3f   (aim: at most 1.5)\n", Median(wallFloor),
                 Median(cpuFloor));
     std::printf("  pixel rows of ours and djpeg -bmp: %s\n", SamePixelRows(ours, theirs) ? "identical" : "DIFFERENT");
+    if (contestants.size() == 6) {
+        std::vector<double> wallBase, cpuBase, wallRatio, cpuRatio;
+        for (int round = 0; round < kRounds; ++round) {
+            const double wall = contestants[5].runs[round].wallSeconds - contestants[4].runs[round].wallSeconds;
+            const double cpu = contestants[5].runs[round].cpuSeconds - contestants[4].runs[round].cpuSeconds;
+            wallBase.push_back(wall * 1e3);
+            cpuBase.push_back(cpu * 1e3);
+            wallRatio.push_back(wall / bmp[round].wallSeconds);
+            cpuRatio.push_back(cpu / bmp[round].cpuSeconds);
+        }
+        std::printf("  baseline work: wall %.1f ms, CPU %.1f ms; / djpeg -bmp: wall %.3f, CPU %.3f\n",
+                    Median(wallBase), Median(cpuBase), Median(wallRatio), Median(cpuRatio));
+    }
 }
 
 // Runs djpeg -bmp on the file with its output going to /dev/null; its resource
