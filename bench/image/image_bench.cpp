@@ -104,6 +104,16 @@ double CpuSeconds(const rusage& usage)
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
+// A spawned child's peak starts at this process's own peak; setting that back
+// to what this process holds now leaves its present size as the floor.
+void ResetOwnPeak()
+{
+    if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", refs);
+        std::fclose(refs);
+    }
+}
+
 double Now()
 {
     timespec t{};
@@ -126,12 +136,7 @@ bool RunProcess(const std::vector<std::string>& args, ProcessRun* run)
     for (auto& a : copy)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    // A child's peak starts at this process's own peak when it is spawned; set
-    // back to what this process holds now, that is the floor of the figures.
-    if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", refs);
-        std::fclose(refs);
-    }
+    ResetOwnPeak();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -295,6 +300,7 @@ bool RunDjpeg(const std::string& file, rusage* usage)
         argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
+    ResetOwnPeak();
     if (posix_spawn(&pid, kDjpeg.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
         return false;
     int status = 0;
