@@ -71,13 +71,37 @@ void StopEndlessScans(j_common_ptr cinfo)
     std::longjmp(error->returnContext, 1);
 }
 
-// Bits per pixel for the library's output: 8 for greyscale, 24 for RGB, and 0
-// for anything else, which we do not turn into a block.
+// Asks for blue-green-red output where the library would give RGB and has
+// the extended colour spaces (known when compiling), so that colour rows go
+// straight from the decoder into the block. The samples are those of RGB
+// output, only their order differs. Anything else keeps the library's default.
+void ChooseOutputOrder(jpeg_decompress_struct* cinfo)
+{
+#ifdef JCS_EXTENSIONS
+    if (cinfo->out_color_space == JCS_RGB)
+        cinfo->out_color_space = JCS_EXT_BGR;
+#else
+    static_cast<void>(cinfo);
+#endif
+}
+
+bool IsBgrOutput(const jpeg_decompress_struct& cinfo)
+{
+#ifdef JCS_EXTENSIONS
+    return cinfo.out_color_space == JCS_EXT_BGR;
+#else
+    static_cast<void>(cinfo);
+    return false;
+#endif
+}
+
+// Bits per pixel for the library's output: 8 for greyscale, 24 for RGB in
+// either order, and 0 for anything else, which we do not turn into a block.
 int BitCountFor(const jpeg_decompress_struct& cinfo)
 {
     if (cinfo.out_color_space == JCS_GRAYSCALE && cinfo.output_components == 1)
         return 8;
-    if (cinfo.out_color_space == JCS_RGB && cinfo.output_components == 3)
+    if ((cinfo.out_color_space == JCS_RGB || IsBgrOutput(cinfo)) && cinfo.output_components == 3)
         return 24;
     return 0;
 }
@@ -152,31 +176,31 @@ unsigned char* AllocateDib(platform::GlobalMemoryBlock* block, std::uint32_t wid
 }
 
 // Decodes every row into its final place: the first decoded row, the picture's
-// top, goes to the last stored row. Colour samples come as red, green, blue and
-// are stored as blue, green, red.
+// top, goes to the last stored row. Greyscale and blue-green-red rows are
+// written by the library straight into the block; RGB rows (from a library
+// without the extended colour spaces) pass through a one-row buffer and are
+// turned around. The padding after each row is never written and stays 0.
 void ReadRowsBottomUp(jpeg_decompress_struct* cinfo, unsigned char* pixels, int bitCount)
 {
     const std::uint32_t width = cinfo->output_width;
     const std::uint32_t height = cinfo->output_height;
     const std::uint64_t stride = platform::DibRowStride(static_cast<std::uint32_t>(bitCount), width);
-    JSAMPARRAY buffer = (*cinfo->mem->alloc_sarray)(
-        reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
-        width * static_cast<JDIMENSION>(cinfo->output_components), 1);
+    const bool direct = bitCount == 8 || IsBgrOutput(*cinfo);
+    JSAMPARRAY buffer = direct ? nullptr
+                               : (*cinfo->mem->alloc_sarray)(
+                                     reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
+                                     width * static_cast<JDIMENSION>(cinfo->output_components), 1);
 
     std::uint32_t rowCounter = 0;
     while (cinfo->output_scanline < cinfo->output_height && rowCounter < height) {
+        unsigned char* out = pixels + stride * (height - 1 - rowCounter);
+        JSAMPROW row = direct ? out : buffer[0];
         // The standard file source never suspends; a row that does not come
         // ends the loop, and jpeg_finish_decompress then reports the shortfall.
-        if (jpeg_read_scanlines(cinfo, buffer, 1) != 1)
+        if (jpeg_read_scanlines(cinfo, &row, 1) != 1)
             break;
-        const JSAMPLE* in = buffer[0];
-        unsigned char* out = pixels + stride * (height - 1 - rowCounter);
-        if (bitCount == 8) {
-            for (std::uint32_t x = 0; x < width; ++x)
-                out[x] = in[x];
-        } else {
-            CopyRgbAsBgr(out, in, width);
-        }
+        if (!direct)
+            CopyRgbAsBgr(out, row, width);
         ++rowCounter;
     }
 }
@@ -203,6 +227,7 @@ bool DecodeIntoBlock(std::FILE* file, platform::GlobalMemoryBlock* block, const 
         cinfo.progress = &scanLimit.pub;
         jpeg_stdio_src(&cinfo, file);
         jpeg_read_header(&cinfo, TRUE);
+        ChooseOutputOrder(&cinfo);
         jpeg_calc_output_dimensions(&cinfo);
         const int bitCount = BitCountFor(cinfo);
         const std::uint64_t blockSize =

@@ -1,5 +1,7 @@
 // JpegFileToDib: one JPEG file decoded into a new packed DIB block, through the
-// library's standard file source with its default decompression settings.
+// library's standard file source with its default decompression settings,
+// except that colour samples come in blue-green-red order where the library
+// offers it (the same samples as its RGB output).
 // Greyscale pictures give 8-bit rows with a 256-entry grey ramp, colour pictures
 // 24-bit rows in blue-green-red order; rows are stored bottom-up, each padded
 // with zeros to a multiple of 4 bytes; both resolutions are 2953 pixels per metre.

@@ -5,9 +5,13 @@
 // block is freed exactly once, by Free() or by the destructor of its last owner.
 //
 // Limits: sizes from 1 to 2^32 - 1 bytes; larger or empty requests, and requests
-// the heap cannot serve, give a null handle. Single-threaded use per block.
+// the system cannot serve, give a null handle. Single-threaded use per block.
+//
+// Blocks of kMappedBlockMinimum bytes and more are zero-filled whatever the
+// requested fill, and their address is a multiple of 2 MiB.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -16,6 +20,9 @@ namespace platform {
 class GlobalMemoryBlock {
 public:
     enum class Fill { Uninitialised, Zeroed };
+
+    // From this size on a block is memory mapped for it alone rather than taken from the heap.
+    static constexpr std::uint64_t kMappedBlockMinimum = std::uint64_t{4} << 20;
 
     // The null handle: no block.
     GlobalMemoryBlock() noexcept = default;
@@ -52,7 +59,10 @@ public:
 
 private:
     struct FreeBytes {
+        FreeBytes() noexcept : mappedLength(0) {}
+        explicit FreeBytes(std::size_t length) noexcept : mappedLength(length) {}
         void operator()(unsigned char* bytes) const noexcept;
+        std::size_t mappedLength;  // 0 for heap blocks
     };
 
     std::unique_ptr<unsigned char, FreeBytes> m_bytes;

@@ -1,4 +1,13 @@
 // Picture benchmarks. Writes a 4000 x 3000 colour JPEG of its own, then measures
+//  - whole processes, paired in rounds in one run (each round runs each once,
+//    in an order that turns from round to round): `Quorbel --convert` of the
+//    picture into a bitmap file, `Quorbel --version` (the program's own start),
+//    `djpeg -bmp` into a bitmap file beside ours, and the decoder's floor
+//    `djpeg -pnm -outfile /dev/null`; medians of wall and CPU time, of the
+//    work (convert minus version, paired per round) against each peer, and of
+//    the peak memory; the bitmaps of ours and djpeg are compared pixel for pixel.
+//    QUORBEL_BASELINE_PROGRAM names another build of the program to run in
+//    the same rounds, for a before-and-after figure;
 //  - JpegFileToDib on it against `djpeg -bmp` writing the same picture to
 //    /dev/null (a whole process, so its start-up is included), and their ratio;
 //  - the peak memory of one decode, in a forked child, against the block size
@@ -8,14 +17,20 @@
 // Run a Release build (the bench preset); the memory figures are printed before
 // Google Benchmark's table and the ratio after it. Nothing here sets a locale,
 // so printf formats numbers the C way.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -37,6 +52,8 @@ extern char** environ;
 namespace {
 
 const std::string kDjpeg = QUORBEL_DJPEG;
+const std::string kProgram = QUORBEL_PROGRAM;
+constexpr int kRounds = 21;
 
 struct BenchFiles {
     std::filesystem::path dir;
@@ -81,6 +98,198 @@ void WriteFiles()
     testimage::WriteJpegFile(g_files.banner2, 158, 1100, testimage::JpegColours::Rgb, PhotoLike(158, 1100));
 }
 
+double CpuSeconds(const rusage& usage)
+{
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+// A spawned child's peak starts at this process's own peak; setting that back
+// to what this process holds now leaves its present size as the floor.
+void ResetOwnPeak()
+{
+    if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", refs);
+        std::fclose(refs);
+    }
+}
+
+double Now()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct ProcessRun {
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+    long peakKb = 0;
+};
+
+// Runs args[0] with the arguments and its standard output and error going to
+// /dev/null; false when it could not be run or did not exit with 0.
+bool RunProcess(const std::vector<std::string>& args, ProcessRun* run)
+{
+    std::vector<std::string> copy = args;
+    std::vector<char*> argv;
+    for (auto& a : copy)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ResetOwnPeak();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const double start = Now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return false;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return false;
+    run->wallSeconds = Now() - start;
+    run->cpuSeconds = CpuSeconds(usage);
+    run->peakKb = usage.ru_maxrss;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::vector<unsigned char> FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t Little32(const std::vector<unsigned char>& bytes, std::size_t at)
+{
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+}
+
+// Whether two bitmap files hold the same pixel rows (the headers may differ in the resolution).
+bool SamePixelRows(const std::string& a, const std::string& b)
+{
+    const std::vector<unsigned char> x = FileBytes(a), y = FileBytes(b);
+    if (x.size() < 54 || y.size() < 54)
+        return false;
+    const std::uint32_t xOffset = Little32(x, 10), yOffset = Little32(y, 10);
+    if (xOffset > x.size() || yOffset > y.size() || x.size() - xOffset != y.size() - yOffset)
+        return false;
+    return std::equal(x.begin() + xOffset, x.end(), y.begin() + yOffset);
+}
+
+long OwnResidentKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    }
+    return -1;
+}
+
+struct Contestant {
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<ProcessRun> runs;
+};
+
+// The paired whole-process measurement: kRounds rounds, each running every
+// contestant once, the first of them turning from round to round so that no
+// one always runs first after a pause.
+void ReportProcesses()
+{
+    if (kDjpeg.empty()) {
+        std::printf("\nProcesses: djpeg not found, the paired measurement is skipped\n");
+        return;
+    }
+    const std::string ours = (g_files.dir / "ours.bmp").string();
+    const std::string theirs = (g_files.dir / "djpeg.bmp").string();
+    std::vector<Contestant> contestants = {
+        {"Quorbel --version", {kProgram, "--version"}, {}},
+        {"Quorbel --convert", {kProgram, "--convert", g_files.large, ours}, {}},
+        {"djpeg -bmp", {kDjpeg, "-bmp", "-outfile", theirs, g_files.large}, {}},
+        {"djpeg -pnm /dev/null", {kDjpeg, "-pnm", "-outfile", "/dev/null", g_files.large}, {}},
+    };
+    // Another build of the program (say, of an earlier commit) joins the rounds when named.
+    const char* baseline = std::getenv("QUORBEL_BASELINE_PROGRAM");
+    if (baseline != nullptr && *baseline != '\0') {
+        const std::string other = (g_files.dir / "baseline.bmp").string();
+        contestants.push_back({"baseline --version", {baseline, "--version"}, {}});
+        contestants.push_back({"baseline --convert", {baseline, "--convert", g_files.large, other}, {}});
+    }
+    for (int round = 0; round < kRounds; ++round) {
+        for (std::size_t k = 0; k < contestants.size(); ++k) {
+            Contestant& c = contestants[(k + static_cast<std::size_t>(round)) % contestants.size()];
+            ProcessRun run;
+            if (!RunProcess(c.args, &run)) {
+                std::printf("\nProcesses: %s failed\n", c.name);
+                return;
+            }
+            c.runs.push_back(run);
+        }
+    }
+    std::printf("\nWhole processes, %d paired rounds, medians (peaks below %ld KB, this process's own size, show as it):\n",
+                kRounds, OwnResidentKb());
+    std::printf("  %-22s %9s %9s %9s\n", "", "wall ms", "CPU ms", "peak KB");
+    for (const Contestant& c : contestants) {
+        std::vector<double> wall, cpu, peak;
+        for (const ProcessRun& r : c.runs) {
+            wall.push_back(r.wallSeconds * 1e3);
+            cpu.push_back(r.cpuSeconds * 1e3);
+            peak.push_back(static_cast<double>(r.peakKb));
+        }
+        std::printf("  %-22s %9.1f %9.1f %9.0f\n", c.name, Median(wall), Median(cpu), Median(peak));
+    }
+    const auto& version = contestants[0].runs;
+    const auto& convert = contestants[1].runs;
+    const auto& bmp = contestants[2].runs;
+    const auto& floor = contestants[3].runs;
+    std::vector<double> wallWork, cpuWork, wallBmp, cpuBmp, wallFloor, cpuFloor;
+    for (int round = 0; round < kRounds; ++round) {
+        const double wall = convert[round].wallSeconds - version[round].wallSeconds;
+        const double cpu = convert[round].cpuSeconds - version[round].cpuSeconds;
+        wallWork.push_back(wall * 1e3);
+        cpuWork.push_back(cpu * 1e3);
+        wallBmp.push_back(wall / bmp[round].wallSeconds);
+        cpuBmp.push_back(cpu / bmp[round].cpuSeconds);
+        wallFloor.push_back(wall / floor[round].wallSeconds);
+        cpuFloor.push_back(cpu / floor[round].cpuSeconds);
+    }
+    std::printf("  work (convert - version, per round): wall %.1f ms, CPU %.1f ms\n", Median(wallWork),
+                Median(cpuWork));
+    std::printf("  work / djpeg -bmp:            wall %.3f, CPU %.3f   (aim: at most 0.5)\n", Median(wallBmp),
+                Median(cpuBmp));
+    std::printf("  work / djpeg -pnm /dev/null:  wall %.3f, CPU %.3f   (aim: at most 1.5)\n", Median(wallFloor),
+                Median(cpuFloor));
+    std::printf("  pixel rows of ours and djpeg -bmp: %s\n", SamePixelRows(ours, theirs) ? "identical" : "DIFFERENT");
+    if (contestants.size() == 6) {
+        std::vector<double> wallBase, cpuBase, wallRatio, cpuRatio;
+        for (int round = 0; round < kRounds; ++round) {
+            const double wall = contestants[5].runs[round].wallSeconds - contestants[4].runs[round].wallSeconds;
+            const double cpu = contestants[5].runs[round].cpuSeconds - contestants[4].runs[round].cpuSeconds;
+            wallBase.push_back(wall * 1e3);
+            cpuBase.push_back(cpu * 1e3);
+            wallRatio.push_back(wall / bmp[round].wallSeconds);
+            cpuRatio.push_back(cpu / bmp[round].cpuSeconds);
+        }
+        std::printf("  baseline work: wall %.1f ms, CPU %.1f ms; / djpeg -bmp: wall %.3f, CPU %.3f\n",
+                    Median(wallBase), Median(cpuBase), Median(wallRatio), Median(cpuRatio));
+    }
+}
+
 // Runs djpeg -bmp on the file with its output going to /dev/null; its resource
 // usage is stored in *usage. False when it could not be run or failed.
 bool RunDjpeg(const std::string& file, rusage* usage)
@@ -91,6 +300,7 @@ bool RunDjpeg(const std::string& file, rusage* usage)
         argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
+    ResetOwnPeak();
     if (posix_spawn(&pid, kDjpeg.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
         return false;
     int status = 0;
@@ -99,11 +309,6 @@ bool RunDjpeg(const std::string& file, rusage* usage)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-double CpuSeconds(const rusage& usage)
-{
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-}
 
 void BM_JpegFileToDib(benchmark::State& state)
 {
@@ -220,6 +425,7 @@ void ReportMemory()
 int main(int argc, char** argv)
 {
     WriteFiles();
+    ReportProcesses();
     ReportMemory();
     benchmark::Initialize(&argc, argv);
     RecordingReporter reporter;

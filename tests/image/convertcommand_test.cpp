@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -79,6 +81,37 @@ TEST_F(ConvertCommand, JpegPictureBecomesA24BitFile)
     ASSERT_EQ(file.size(), 14u + 40 + 24 * 4);
     EXPECT_EQ(platform::ReadDibInfoHeader(&file[14]).biBitCount, 24);
     EXPECT_EQ(platform::ReadLittleEndian32(&file[10]), 54u);
+}
+
+// A picture whose block is large enough to be mapped on its own comes out of
+// --convert with the same pixel rows as djpeg -bmp writes, byte for byte.
+TEST_F(ConvertCommand, LargeJpegPictureMatchesDjpegBmp)
+{
+    const std::string djpeg = QUORBEL_DJPEG;
+    if (djpeg.empty())
+        GTEST_SKIP() << "djpeg (libjpeg-turbo-progs) was not found when configuring";
+    constexpr int kWidth = 1283;  // rows of 3849 bytes, padded to 3852
+    constexpr int kHeight = 1101;
+    const std::string in = PathOf("gross.jpg");
+    const std::string ours = PathOf("ours.bmp");
+    const std::string theirs = PathOf("djpeg.bmp");
+    testimage::WriteJpegFile(in, kWidth, kHeight, testimage::JpegColours::Rgb,
+                             testimage::TestPattern(kWidth, kHeight, 3));
+    const CliRun run = Convert({"--convert", in, ours});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string command = "'" + djpeg + "' -bmp -outfile '" + theirs + "' '" + in + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    const Bytes a = testimage::ReadFileBytes(ours);
+    const Bytes b = testimage::ReadFileBytes(theirs);
+    const std::size_t pixelBytes = std::size_t{3852} * kHeight;
+    ASSERT_GE(pixelBytes + 54, std::size_t{4} << 20) << "the block must be a mapped one";
+    ASSERT_EQ(a.size(), 54 + pixelBytes);
+    ASSERT_GE(b.size(), 54 + pixelBytes);
+    EXPECT_EQ(platform::ReadLittleEndian32(&a[10]), 54u);
+    const std::uint32_t theirOffset = platform::ReadLittleEndian32(&b[10]);
+    ASSERT_EQ(b.size() - theirOffset, pixelBytes);
+    EXPECT_TRUE(std::equal(a.begin() + 54, a.end(), b.begin() + theirOffset)) << "pixel rows differ";
 }
 
 TEST_F(ConvertCommand, FailuresExitWithTheStatusAndAGermanMessage)

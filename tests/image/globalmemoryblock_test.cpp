@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,46 @@ TEST(GlobalMemoryBlock, ZeroFilledBlockHasItsSizeAndZeroBytes)
             ASSERT_EQ(bytes[i], 0) << i;
     }
     EXPECT_EQ(GlobalMemoryBlock::LiveCount(), live);
+}
+
+// Blocks around the size from which they are mapped rather than taken from the
+// heap, and one the size of a 4000 x 3000 colour picture, behave alike: zeroed
+// where asked, usable to the last byte, counted, freed.
+TEST(GlobalMemoryBlock, LargeBlocksBehaveLikeSmallOnes)
+{
+    constexpr std::uint64_t kMapped = GlobalMemoryBlock::kMappedBlockMinimum;
+    const std::vector<std::uint64_t> sizes = {kMapped - 1, kMapped, kMapped + 1, 40 + 12000 * 3000};
+    const long live = GlobalMemoryBlock::LiveCount();
+    for (std::uint64_t size : sizes) {
+        SCOPED_TRACE(size);
+        for (auto fill : {GlobalMemoryBlock::Fill::Zeroed, GlobalMemoryBlock::Fill::Uninitialised}) {
+            auto block = GlobalMemoryBlock::Allocate(size, fill);
+            ASSERT_TRUE(block);
+            EXPECT_EQ(block.Size(), size);
+            EXPECT_EQ(GlobalMemoryBlock::LiveCount(), live + 1);
+            unsigned char* bytes = block.Lock();
+            ASSERT_NE(bytes, nullptr);
+            EXPECT_EQ(block.LockCount(), 1u);
+            if (fill == GlobalMemoryBlock::Fill::Zeroed) {
+                std::uint64_t nonZero = 0;
+                for (std::uint64_t i = 0; i < size; ++i)
+                    nonZero += bytes[i] != 0;
+                EXPECT_EQ(nonZero, 0u);
+            }
+            if (size >= kMapped) {
+                // Huge pages can back the block only from a 2 MiB boundary on.
+                EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bytes) % (std::uintptr_t{2} << 20), 0u);
+            }
+            bytes[0] = 1;
+            bytes[size - 1] = 2;
+            GlobalMemoryBlock owner(std::move(block));
+            EXPECT_EQ(owner.Lock(), bytes);
+            EXPECT_EQ(owner.LockCount(), 2u);
+            EXPECT_EQ(bytes[size - 1], 2);
+            owner.Free();
+            EXPECT_EQ(GlobalMemoryBlock::LiveCount(), live);
+        }
+    }
 }
 
 TEST(GlobalMemoryBlock, RefusedSizesGiveTheNullHandle)

@@ -181,6 +181,7 @@ TEST_F(JpegFileToDib, RowsMatchDjpegBmpOutput)
          {.quality = 75, .progressive = true, .fullChroma = true}},
         {"colour 64x48 low quality", 64, 48, JpegColours::Rgb, {.quality = 30}},
         {"colour 1x1", 1, 1, JpegColours::Rgb, {}},
+        {"colour 301x203, rows of odd length across many block rows", 301, 203, JpegColours::Rgb, {}},
         {"grey 13x7", 13, 7, JpegColours::Grey, {}},
         {"grey 17x9 progressive", 17, 9, JpegColours::Grey, {.progressive = true}},
     };
