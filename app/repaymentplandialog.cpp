@@ -71,6 +71,11 @@ RepaymentPlanDialog::RepaymentPlanDialog(const std::string& betrag, const std::s
     connect(m_printButton, &QPushButton::clicked, this, &RepaymentPlanDialog::OnPrint);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // The wrapped notes need more height than the size hint tells at this width.
+    adjustSize();
+    const int fullHeight = layout->totalHeightForWidth(width());
+    setMinimumHeight(fullHeight);
+    resize(width(), fullHeight);
 }
 
 RepaymentPlanDialog::~RepaymentPlanDialog() = default;
@@ -134,7 +139,7 @@ QWidget* RepaymentPlanDialog::CreateTable()
         totalWidth += width + padding;
     }
     m_table->horizontalHeader()->setStretchLastSection(true);
-    const int visibleRows = std::min(m_model->rowCount(), 14);
+    const int visibleRows = std::min(m_model->rowCount(), 12);
     m_table->setMinimumSize(totalWidth + m_table->verticalScrollBar()->sizeHint().width() + 4,
                             m_table->horizontalHeader()->sizeHint().height() +
                                 visibleRows * m_table->verticalHeader()->defaultSectionSize() + 4);
