@@ -156,6 +156,9 @@ TEST_F(PlanDialog, PrintsToAPdfFile)
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     // 1000 rows at ten points a row need many A4 or Letter pages.
     EXPECT_GT(PdfPageCount(pdf), 15);
+    // Kept beside the test for a look at the pages.
+    std::filesystem::copy_file(m_dir.Path() / "plan.pdf", "repaymentplan.pdf",
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST_F(PlanDialog, PrinterReportsItsPages)
