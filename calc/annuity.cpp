@@ -11,6 +11,8 @@ namespace {
 
 constexpr double kPerMonthFraction = 1.0 / 1200.0;
 constexpr const char* kNoAmountText = "Ohne einen Betrag über 0 gibt es keinen Annuitätenkredit.";
+constexpr const char* kTooLongText = "Der Vergleich wird für höchstens 9999 Monate gerechnet.";
+constexpr const char* kTooLargeText = "Die Beträge sind für den Vergleich zu groß.";
 constexpr const char* kRateTooLowText = "Bei einem Zinssatz von -1200 % oder weniger gibt es keinen Annuitätenkredit.";
 
 AnnuityComparison Problem(const char* text)
@@ -29,18 +31,18 @@ AnnuityComparison CompareWithAnnuity(double betrag, double laufzeit, double jahr
     if (!(laufzeit >= 1.0))
         return Problem(RateProblemText(RateProblem::kOutOfRange));
     if (laufzeit > kMaxPlanMonths)
-        return Problem(kPlanTooLongText);
+        return Problem(kTooLongText);
     const double i = jahreszins * kPerMonthFraction;
     if (!(i > -1.0))
         return Problem(kRateTooLowText);
     const auto amount = EurosToCents(betrag);
     if (!amount)
-        return Problem(kPlanTooLargeText);
+        return Problem(kTooLargeText);
 
     const double exact = i == 0.0 ? betrag / laufzeit : betrag * i / (1.0 - std::pow(1.0 + i, -laufzeit));
     const auto instalment = EurosToCents(exact);
     if (!instalment)
-        return Problem(kPlanTooLargeText);
+        return Problem(kTooLargeText);
 
     const auto months = static_cast<int>(laufzeit);
     std::int64_t balance = *amount;
@@ -49,7 +51,7 @@ AnnuityComparison CompareWithAnnuity(double betrag, double laufzeit, double jahr
     for (int k = 1; k <= months; ++k) {
         const auto interest = RoundProductToCents(balance, i);
         if (!interest)
-            return Problem(kPlanTooLargeText);
+            return Problem(kTooLargeText);
         totalInterest += *interest;
         if (k == months) {
             last = balance + *interest;
@@ -57,7 +59,7 @@ AnnuityComparison CompareWithAnnuity(double betrag, double laufzeit, double jahr
         }
         balance -= *instalment - *interest;
         if (balance > kMaxPlanCents || balance < -kMaxPlanCents)
-            return Problem(kPlanTooLargeText);
+            return Problem(kTooLargeText);
     }
 
     AnnuityComparison comparison;
