@@ -1,6 +1,8 @@
 #include "calc/effectiverate.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "calc/cents.h"
 #include "calc/decimalseparator.h"
@@ -14,17 +16,23 @@ namespace {
 constexpr long double kMaxCents = 1e17L;
 constexpr long double kMaxHundredths = 1e17L;
 constexpr int kMaxIterations = 400;
-constexpr int kMaxBracketSteps = 64;
+constexpr int kMaxBracketSteps = 256;
 constexpr int kMaxRoundingSteps = 64;
+constexpr double kRootTolerance = 4.0 * std::numeric_limits<double>::epsilon();
 
-// The schedule in whole cents, which the window's instalments are.
-struct CentFlows {
-    long double amount;
-    long double months;
-    long double first;
-    long double middle;
-    long double last;
+// The schedule in whole cents, which the window's instalments are. The root
+// is searched in double, which is fast; the decisions that show (the rounding
+// and the rate 0) are taken in long double.
+template <typename Real>
+struct Flows {
+    Real amount;
+    Real months;
+    Real first;
+    Real middle;
+    Real last;
 };
+using CentFlows = Flows<long double>;
+using FastFlows = Flows<double>;
 
 bool ToCents(double euros, long double& cents)
 {
@@ -34,24 +42,24 @@ bool ToCents(double euros, long double& cents)
     return std::fabs(cents) <= kMaxCents;
 }
 
-long double Surplus(const CentFlows& f, long double t)
+template <typename Real>
+Real Surplus(const Flows<Real>& f, Real t)
 {
-    const long double q = std::exp(-t);
-    long double sum = 0.0L;
+    const Real q = std::exp(-t);
+    Real sum = 0;
     // Terms with a zero instalment are left out so that an overflowing
     // discount factor never meets a zero (inf times 0).
-    if (f.first != 0.0L)
+    if (f.first != 0)
         sum += f.first * q;
-    if (f.months >= 2.0L) {
-        const long double middleCount = f.months - 2.0L;
-        if (f.middle != 0.0L && middleCount > 0.0L) {
+    if (f.months >= 2) {
+        const Real middleCount = f.months - 2;
+        if (f.middle != 0 && middleCount > 0) {
             // e^(-2t) times the geometric sum of e^(-jt) for j < middleCount,
             // by expm1 so that it stays exact near t = 0.
-            const long double geometric =
-                t == 0.0L ? middleCount : std::expm1(-middleCount * t) / std::expm1(-t);
+            const Real geometric = t == 0 ? middleCount : std::expm1(-middleCount * t) / std::expm1(-t);
             sum += f.middle * (q * q) * geometric;
         }
-        if (f.last != 0.0L)
+        if (f.last != 0)
             sum += f.last * std::exp(-f.months * t);
     }
     return sum - f.amount;
@@ -79,40 +87,41 @@ bool RoundsAbove(const CentFlows& f, long double m)
 // A root of Surplus between lo (surplus above 0) and hi (below 0) by
 // regula falsi with the Anderson-Bjoerck correction, falling back to halving
 // whenever two steps together did not halve the bracket.
-long double FindRoot(const CentFlows& f, long double lo, long double hi)
+double FindRoot(const FastFlows& f, double lo, double hi)
 {
-    long double flo = Surplus(f, lo);
-    long double fhi = Surplus(f, hi);
+    double flo = Surplus(f, lo);
+    double fhi = Surplus(f, hi);
     int lastSide = 0;
-    long double widthBefore = hi - lo;
+    double widthBefore = hi - lo;
     for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
-        if (flo == 0.0L)
+        if (flo == 0.0)
             return lo;
-        if (fhi == 0.0L)
+        if (fhi == 0.0)
             return hi;
-        const long double width = hi - lo;
-        const long double mid = lo + width / 2.0L;
-        if (mid <= lo || mid >= hi)
+        const double width = hi - lo;
+        const double mid = lo + width / 2.0;
+        // A few units in the last place are all the rounding step below needs.
+        if (mid <= lo || mid >= hi || width <= kRootTolerance * std::max(std::fabs(lo), std::fabs(hi)))
             break;
-        long double t = hi - fhi * (width / (fhi - flo));
-        const bool stalled = iteration % 2 == 1 && width > widthBefore / 2.0L;
+        double t = hi - fhi * (width / (fhi - flo));
+        const bool stalled = iteration % 2 == 1 && width > widthBefore / 2.0;
         if (iteration % 2 == 1)
             widthBefore = width;
         if (stalled || !(t > lo && t < hi))
             t = mid;
-        const long double ft = Surplus(f, t);
-        if (ft > 0.0L) {
+        const double ft = Surplus(f, t);
+        if (ft > 0.0) {
             if (lastSide > 0) {
-                const long double m = 1.0L - ft / flo;
-                fhi *= m > 0.0L ? m : 0.5L;
+                const double m = 1.0 - ft / flo;
+                fhi *= m > 0.0 ? m : 0.5;
             }
             lo = t;
             flo = ft;
             lastSide = 1;
-        } else if (ft < 0.0L) {
+        } else if (ft < 0.0) {
             if (lastSide < 0) {
-                const long double m = 1.0L - ft / fhi;
-                flo *= m > 0.0L ? m : 0.5L;
+                const double m = 1.0 - ft / fhi;
+                flo *= m > 0.0 ? m : 0.5;
             }
             hi = t;
             fhi = ft;
@@ -121,7 +130,7 @@ long double FindRoot(const CentFlows& f, long double lo, long double hi)
             return t;
         }
     }
-    return lo + (hi - lo) / 2.0L;
+    return lo + (hi - lo) / 2.0;
 }
 
 EffectiveRate Problem(RateProblem problem)
@@ -163,25 +172,27 @@ EffectiveRate SolveEffectiveRate(const PaymentSchedule& schedule)
 
     // Surplus(t) lies between repaid e^(-Nt) - A and repaid e^(-t) - A, so
     // ln(repaid / A) bounds the root on its far side; doubling covers rounding.
-    const long double far = std::log(repaid / f.amount);
-    long double lo = 0.0L;
-    long double hi = 0.0L;
+    const FastFlows fast{static_cast<double>(f.amount), static_cast<double>(f.months), static_cast<double>(f.first),
+                         static_cast<double>(f.middle), static_cast<double>(f.last)};
+    const double far = std::log(static_cast<double>(repaid / f.amount));
+    double lo = 0.0;
+    double hi = 0.0;
     if (repaid > f.amount) {
-        hi = far > 0.0L ? far : 1e-30L;
+        hi = far > 0.0 ? far : 1e-30;
         int steps = 0;
-        while (Surplus(f, hi) > 0.0L && ++steps < kMaxBracketSteps)
-            hi *= 2.0L;
+        while (Surplus(fast, hi) > 0.0 && ++steps < kMaxBracketSteps)
+            hi *= 2.0;
         if (steps == kMaxBracketSteps)
             return Problem(RateProblem::kOutOfRange);
     } else {
-        lo = far < 0.0L ? far : -1e-30L;
+        lo = far < 0.0 ? far : -1e-30;
         int steps = 0;
-        while (Surplus(f, lo) <= 0.0L && ++steps < kMaxBracketSteps)
-            lo *= 2.0L;
+        while (Surplus(fast, lo) <= 0.0 && ++steps < kMaxBracketSteps)
+            lo *= 2.0;
         if (steps == kMaxBracketSteps)
             return Problem(RateProblem::kOutOfRange);
     }
-    const long double t = FindRoot(f, lo, hi);
+    const double t = FindRoot(fast, lo, hi);
     const long double estimate = std::expm1(12.0L * t) * 10000.0L;
     if (!std::isfinite(estimate) || std::fabs(estimate) > kMaxHundredths)
         return Problem(RateProblem::kOutOfRange);
@@ -196,7 +207,7 @@ EffectiveRate SolveEffectiveRate(const PaymentSchedule& schedule)
 
     EffectiveRate rate;
     rate.hundredths = static_cast<std::int64_t>(n);
-    rate.monthlyRate = std::expm1(t);
+    rate.monthlyRate = std::expm1(static_cast<long double>(t));
     return rate;
 }
 

@@ -1,9 +1,10 @@
 // The effective annual rate that lenders must state: the annual rate X with
 // A = sum over k = 1..N of P_k (1 + X)^(-k/12), equal months, no fees. The
-// rate is found in long double, in the monthly continuous rate t = ln(1 + X) / 12,
-// by a bracketed and safeguarded regula falsi; the two decimals shown are then
-// decided by the sign of the cash-flow equation at the rounding boundaries, so
-// they belong to the exact root and never to the noise of the last iterate.
+// root is bracketed and found in the monthly continuous rate t = ln(1 + X) / 12
+// by a safeguarded regula falsi in double; the two decimals shown are then
+// decided by the sign of the cash-flow equation at the rounding boundaries,
+// evaluated in long double, so they belong to the exact root and never to the
+// noise of the last iterate.
 #pragma once
 
 #include <cstdint>
