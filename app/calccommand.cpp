@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/instalment.h"
+#include "calc/legalrate.h"
 
 namespace app {
 namespace {
@@ -28,7 +29,7 @@ std::vector<std::string_view> SplitAtSemicolons(std::string_view line)
 }  // namespace
 
 int RunCalcCommand(std::string_view betrag, std::string_view laufzeit, std::string_view jahreszins,
-                   std::ostream& out, std::ostream& err)
+                   std::ostream& out, std::ostream& err, bool withLegalRate)
 {
     const auto figures = calc::CalculateInstalments(betrag, laufzeit, jahreszins);
     if (!figures) {
@@ -42,10 +43,12 @@ int RunCalcCommand(std::string_view betrag, std::string_view laufzeit, std::stri
         << "Effektiver Jahreszins in %: " << figures->effZins << '\n'
         << "Zinsbelastung/-ertrag in €: " << figures->zinsen << '\n'
         << "Dies entspricht " << figures->prozent << " % der Gesamtbetrages\n";
+    if (withLegalRate)
+        out << "Effektiver Jahreszins nach PAngV in %: " << calc::LegalRateText(betrag, laufzeit, jahreszins) << '\n';
     return 0;
 }
 
-int RunCalcBatch(std::istream& in, std::ostream& out)
+int RunCalcBatch(std::istream& in, std::ostream& out, bool withLegalRate)
 {
     int status = 0;
     std::string line;
@@ -66,8 +69,10 @@ int RunCalcBatch(std::istream& in, std::ostream& out)
         }
         // endl: each answer leaves at once, so a pipe can feed lines one by one.
         out << figures->ersteRate << ';' << figures->anzahlFolgeraten << ';' << figures->folgerate << ';'
-            << figures->gesamt << ';' << figures->effZins << ';' << figures->zinsen << ';' << figures->prozent
-            << std::endl;
+            << figures->gesamt << ';' << figures->effZins << ';' << figures->zinsen << ';' << figures->prozent;
+        if (withLegalRate)
+            out << ';' << calc::LegalRateText(fields[0], fields[1], fields[2]);
+        out << std::endl;
     }
     return status;
 }

@@ -7,6 +7,7 @@
 #include "app/calccommand.h"
 #include "app/checkbannerscommand.h"
 #include "app/convertcommand.h"
+#include "app/plancommand.h"
 #include "app/screenshotcommand.h"
 #include "res/versioninfo.h"
 
@@ -26,6 +27,17 @@ constexpr const char* kHelp =
     "                                            von der Standardeingabe und schreibt\n"
     "                                            je Zeile die sieben Werte, durch ';'\n"
     "                                            getrennt\n"
+    "  Quorbel --calc BETRAG LAUFZEIT ZINSSATZ --apr\n"
+    "  Quorbel --calc - --apr                    geben zusätzlich den effektiven\n"
+    "                                            Jahreszins nach PAngV aus: als achte\n"
+    "                                            Zeile oder als achten Wert (leer, wo\n"
+    "                                            es keinen gibt)\n"
+    "  Quorbel --plan BETRAG LAUFZEIT ZINSSATZ [--csv]\n"
+    "                                            gibt den effektiven Jahreszins nach\n"
+    "                                            PAngV, den Vergleich mit einem\n"
+    "                                            Annuitätenkredit und den Tilgungsplan\n"
+    "                                            aus; mit --csv genau die CSV-Datei,\n"
+    "                                            die der Tilgungsplan speichert\n"
     "  Quorbel --screenshot DATEI.png            startet das Fenster wie gewohnt und\n"
     "                                            speichert ein Bild davon als PNG;\n"
     "                                            Meldungen gehen auf die Fehlerausgabe,\n"
@@ -49,6 +61,12 @@ constexpr const char* kHelp =
     "Die Eingaben werden wie im Fenster gelesen: Komma und Punkt gelten beide als\n"
     "Dezimalzeichen. Die Ergebnisse tragen das Dezimalzeichen der Spracheinstellung\n"
     "(LC_ALL, LC_NUMERIC, LANG), ohne Einstellung ein Komma.\n"
+    "\n"
+    "Zwei effektive Jahreszinsen: Das Fenster zeigt eine Faustformel, die die\n"
+    "erste Rate für alle Monate zählt. Der effektive Jahreszins nach PAngV ist\n"
+    "der Wert, den Banken angeben müssen: der Jahreszins, bei dem alle Raten,\n"
+    "jede ab dem Monat ihrer Zahlung abgezinst, genau den Betrag ergeben. Er ist\n"
+    "oft deutlich höher als die Faustformel.\n"
     "\n"
     "Das Fenster merkt sich die drei Eingaben in $XDG_CONFIG_HOME/Quorbel.INI\n"
     "(ohne XDG_CONFIG_HOME in ~/.config/Quorbel.INI).\n";
@@ -100,8 +118,19 @@ std::optional<int> RunCommandLineMode(std::span<const std::string_view> args, st
     if (mode == "--calc") {
         if (args.size() == 2 && args[1] == "-")
             return RunCalcBatch(in, out);
+        if (args.size() == 3 && args[1] == "-" && args[2] == "--apr")
+            return RunCalcBatch(in, out, true);
         if (args.size() == 4)
             return RunCalcCommand(args[1], args[2], args[3], out, err);
+        if (args.size() == 5 && args[4] == "--apr")
+            return RunCalcCommand(args[1], args[2], args[3], out, err, true);
+        return Usage(err);
+    }
+    if (mode == "--plan") {
+        if (args.size() == 4)
+            return RunPlanCommand(args[1], args[2], args[3], PlanOutput::kText, out, err);
+        if (args.size() == 5 && args[4] == "--csv")
+            return RunPlanCommand(args[1], args[2], args[3], PlanOutput::kCsv, out, err);
         return Usage(err);
     }
     if (mode == "--convert")

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "app/aboutdlg.h"
+#include "app/repaymentplandialog.h"
 #include "banner/bannerdialog.h"
 #include "banner/bannerpanel.h"
 #include "banner/picstatic.h"
@@ -123,6 +124,8 @@ void CPalvonDlg::CreateFromTemplate()
         connect(cancel, &QPushButton::clicked, this, &CPalvonDlg::OnCancel);
     if (auto* ok = qobject_cast<QPushButton*>(GetDlgItem(res::kIdOk)))
         connect(ok, &QPushButton::clicked, this, &CPalvonDlg::OnOK);
+    if (auto* plan = qobject_cast<QPushButton*>(GetDlgItem(res::kIdcTilgungsplan)))
+        connect(plan, &QPushButton::clicked, this, &CPalvonDlg::OnTilgungsplan);
 }
 
 // The one place where the widgets of the link controls and the banner panel
@@ -234,6 +237,7 @@ void CPalvonDlg::AddAboutEntry()
     if (entry.empty())
         return;
     m_pWindowMenu->AppendSeparator();
+    m_pWindowMenu->AppendEntry(res::kIdmTilgungsplan, QStringLiteral(u"Tilgungsplan..."));
     m_pWindowMenu->AppendEntry(res::kIdmAboutBox, platform::DecodeWindowText(entry));
 }
 
@@ -319,7 +323,18 @@ void CPalvonDlg::OnSysCommand(int commandId)
         m_services.runModal(dlgAbout);
         return;
     }
+    if ((commandId & 0xFFF0) == res::kIdmTilgungsplan) {
+        OnTilgungsplan();
+        return;
+    }
     m_pWindowMenu->RunDefaultCommand(commandId);
+}
+
+void CPalvonDlg::OnTilgungsplan()
+{
+    RepaymentPlanDialog dialog(m_editBetrag->GetWindowText(), m_editLaufzeit->GetWindowText(),
+                               m_editJahreszins->GetWindowText(), PlanDialogServices{m_services.messageBox}, this);
+    m_services.runModal(dialog);
 }
 
 // Enter and the hidden OK button never close the window.

@@ -93,6 +93,7 @@ private:
     banner::BannerDialog Banner();
 
     void OnChangeInput();
+    void OnTilgungsplan();
     void OnSysCommand(int commandId);
     void OnOK();
     void OnCancel();

@@ -19,15 +19,20 @@ double RoundToCents(double value)
     return RoundTo(value * 100.0, 0) * kCent;
 }
 
+bool ValidDuration(double n)
+{
+    return n >= 1.0;  // also false for NaN
+}
+
 }  // namespace
 
-bool CalculateInstalments(const InstalmentInputs& in, InstalmentOutputs& out)
+std::optional<InstalmentValues> ComputeInstalments(double betrag, double laufzeit, double jahreszins)
 {
-    const double n = GetEditNumber(0, in.laufzeit);
-    if (!(n >= 1.0))  // also catches NaN
-        return false;
-    const double a = GetEditNumber(2, in.betrag);
-    const double r = GetEditNumber(2, in.jahreszins);
+    const double n = laufzeit;
+    if (!ValidDuration(n))
+        return std::nullopt;
+    const double a = betrag;
+    const double r = jahreszins;
 
     const double interest = ((r * a) * n) * kPerMonthFraction;
     const double total = a + interest;
@@ -36,22 +41,45 @@ bool CalculateInstalments(const InstalmentInputs& in, InstalmentOutputs& out)
     const double first = total - (n - 1.0) * followUp;
     const double percent = (n * r) * kPerMonthPercent;
 
-    const double firstRounded = RoundToCents(first);
-    const double followUpRounded = RoundToCents(followUp);
-    const double interestRounded = RoundToCents(interest);
-    const double percentRounded = RoundToCents(percent);
-    const double totalRounded = RoundToCents(total);
-
-    SetEditNumber(firstRounded, 2, out.ersteRate);
-    SetEditNumber(n - 1.0, 0, out.anzahlFolgeraten);
-    SetEditNumber(followUpRounded, 2, out.folgerate);
-    SetEditNumber(totalRounded, 2, out.gesamt);
-    SetEditNumber(interestRounded, 2, out.zinsen);
-    SetEditNumber(percentRounded, 2, out.prozent);
+    InstalmentValues values{};
+    values.betrag = a;
+    values.laufzeit = n;
+    values.jahreszins = r;
+    values.ersteRate = RoundToCents(first);
+    values.folgerate = RoundToCents(followUp);
+    values.zinsen = RoundToCents(interest);
+    values.prozent = RoundToCents(percent);
+    values.gesamt = RoundToCents(total);
     // The sum repaid is taken as the rounded first instalment times the months,
     // not the total; an amount of 0 divides by zero and shows an empty field.
-    const double effective = (((firstRounded * n) - a) * 2400.0) / ((n + 1.0) * a);
-    SetEditNumber(effective, 2, out.effZins);
+    values.effZins = (((values.ersteRate * n) - a) * 2400.0) / ((n + 1.0) * a);
+    return values;
+}
+
+std::optional<InstalmentValues> ReadInstalments(std::string_view betrag, std::string_view laufzeit,
+                                                std::string_view jahreszins)
+{
+    const double n = ReadEditText(0, laufzeit);
+    if (!ValidDuration(n))
+        return std::nullopt;
+    return ComputeInstalments(ReadEditText(2, betrag), n, ReadEditText(2, jahreszins));
+}
+
+bool CalculateInstalments(const InstalmentInputs& in, InstalmentOutputs& out)
+{
+    const double n = GetEditNumber(0, in.laufzeit);
+    if (!ValidDuration(n))
+        return false;
+    const auto values = ComputeInstalments(GetEditNumber(2, in.betrag), n, GetEditNumber(2, in.jahreszins));
+    if (!values)
+        return false;
+    SetEditNumber(values->ersteRate, 2, out.ersteRate);
+    SetEditNumber(n - 1.0, 0, out.anzahlFolgeraten);
+    SetEditNumber(values->folgerate, 2, out.folgerate);
+    SetEditNumber(values->gesamt, 2, out.gesamt);
+    SetEditNumber(values->zinsen, 2, out.zinsen);
+    SetEditNumber(values->prozent, 2, out.prozent);
+    SetEditNumber(values->effZins, 2, out.effZins);
     return true;
 }
 

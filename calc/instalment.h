@@ -31,6 +31,28 @@ struct InstalmentOutputs {
     platform::TextField& prozent;            // 1014
 };
 
+// The window's figures as numbers, each rounded to cents as the fields show
+// them, together with the inputs as read.
+struct InstalmentValues {
+    double betrag;     // A, amount as read (2 decimals)
+    double laufzeit;   // N, months as read (whole)
+    double jahreszins; // R, annual rate in percent as read (2 decimals)
+    double ersteRate;  // R1', the first instalment, one month after payout
+    double folgerate;  // F', each of the N - 1 follow-up instalments
+    double gesamt;     // T'
+    double zinsen;     // I'
+    double prozent;    // P'
+    double effZins;    // E, the window's approximation, not rounded
+};
+
+// The arithmetic of one run on numbers already read; std::nullopt when the
+// duration is below one month or no number.
+std::optional<InstalmentValues> ComputeInstalments(double betrag, double laufzeit, double jahreszins);
+
+// The same on field texts as typed, read as the window reads its fields.
+std::optional<InstalmentValues> ReadInstalments(std::string_view betrag, std::string_view laufzeit,
+                                                std::string_view jahreszins);
+
 // One run of the calculation. Returns false, touching no output field, when the
 // duration is below one month after rounding or no number; the caller then shows
 // kInvalidDurationMessage.

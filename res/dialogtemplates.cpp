@@ -27,6 +27,8 @@ constexpr std::array kMainControls = {
     ControlTemplate{kIdcZinsen, ControlKind::Edit, {176, 200, 29, 14}, "", kResultStyle},
     ControlTemplate{kIdcProzent, ControlKind::Edit, {175, 218, 29, 14}, "", kResultStyle},
     ControlTemplate{kIdCancel, ControlKind::PushButton, {181, 343, 50, 14}, "Beenden", platform::kTabStop},
+    ControlTemplate{kIdcTilgungsplan, ControlKind::PushButton, {119, 343, 56, 14}, "Tilgungsplan...",
+                    platform::kTabStop},
     ControlTemplate{kIdcSponsorLink, ControlKind::PushButton, {32, 10, 100, 14}, "", 0},
     ControlTemplate{kNoControlId, ControlKind::Text, {71, 33, 168, 8},
                     "Einfach weniger zahlen: Versicherungsvergleich bei", platform::kHidden},

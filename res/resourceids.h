@@ -10,6 +10,7 @@ inline constexpr int kIddMainDialog = 102;
 inline constexpr int kIdrMainFrame = 128;  // the program icon
 
 inline constexpr int kIdmAboutBox = 16;  // window-menu command of the about box
+inline constexpr int kIdmTilgungsplan = 32;  // window-menu command of the repayment plan
 
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;
@@ -28,5 +29,6 @@ inline constexpr int kIdcEffZins = 1012;
 inline constexpr int kIdcZinsen = 1013;
 inline constexpr int kIdcProzent = 1014;
 inline constexpr int kIdcBanner = 1016;
+inline constexpr int kIdcTilgungsplan = 1017;  // the button that opens the repayment plan
 
 }  // namespace res

@@ -140,9 +140,22 @@ TEST_F(MainDialogStarted, TheAboutBoxOpensFromTheWindowMenu)
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->text(), QStringLiteral(u"Inf&o über Quorbel..."));
     EXPECT_EQ(about->data().toInt(), res::kIdmAboutBox);
-    EXPECT_TRUE(menu.actions()[menu.actions().size() - 2]->isSeparator());
+    QAction* plan = menu.actions()[menu.actions().size() - 2];
+    EXPECT_EQ(plan->text(), QStringLiteral(u"Tilgungsplan..."));
+    EXPECT_EQ(plan->data().toInt(), res::kIdmTilgungsplan);
+    EXPECT_TRUE(menu.actions()[menu.actions().size() - 3]->isSeparator());
     about->trigger();
     EXPECT_EQ(m_modalTitles, std::vector<QString>{QStringLiteral(u"Info über Quorbel")});
+    EXPECT_TRUE(m_dialog->isVisible());
+}
+
+TEST_F(MainDialogStarted, TheButtonAndTheMenuEntryOpenTheRepaymentPlan)
+{
+    QTest::mouseClick(m_dialog->GetDlgItem(res::kIdcTilgungsplan), Qt::LeftButton);
+    QMenu& menu = m_dialog->GetSystemMenu()->Menu();
+    menu.actions()[menu.actions().size() - 2]->trigger();
+    EXPECT_EQ(m_modalTitles, (std::vector<QString>{QStringLiteral(u"Tilgungsplan"), QStringLiteral(u"Tilgungsplan")}));
+    EXPECT_TRUE(m_messages.messages.empty());
     EXPECT_TRUE(m_dialog->isVisible());
 }
 

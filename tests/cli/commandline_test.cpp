@@ -78,11 +78,91 @@ TEST_F(CommandLine, BatchOfGoodLinesExitsWithZero)
     EXPECT_EQ(run.out, "150,13;0;150,20;150,13;1,04;0,13;0,08\n");
 }
 
+TEST_F(CommandLine, AprAddsTheLegalRate)
+{
+    const CliRun single = RunArgs({"--calc", "10000", "48", "5,9", "--apr"});
+    EXPECT_EQ(single.exitCode, 0);
+    EXPECT_EQ(single.out,
+              "1. Rate zu €: 257,50\n"
+              "Folgeraten: 47\n"
+              "Folgeraten zu je €: 257,50\n"
+              "Gesamtbelatung/-ertrag in €: 12360,00\n"
+              "Effektiver Jahreszins in %: 11,56\n"
+              "Zinsbelastung/-ertrag in €: 2360,00\n"
+              "Dies entspricht 23,60 % der Gesamtbetrages\n"
+              "Effektiver Jahreszins nach PAngV in %: 11,35\n");
+
+    const CliRun batch = RunArgs({"--calc", "-", "--apr"}, "2500;36;7,9\n0;12;5\n1000;0;5\n8000;24;0\n");
+    EXPECT_EQ(batch.exitCode, 2);
+    EXPECT_EQ(batch.out,
+              "82,50;35;86,00;3092,50;12,19;592,50;23,70;15,34\n"
+              "0,00;11;0,00;0,00;;0,00;5,00;\n"
+              "Bitte geben Sie eine gültige Laufzeit ein!\n"
+              "331,80;23;333,40;8000,00;-0,44;0,00;0,00;0,00\n");
+
+    EXPECT_EQ(RunArgs({"--calc", "1000", "0", "5", "--apr"}).exitCode, 2);
+    for (const auto& args : {std::vector<std::string_view>{"--calc", "1000", "7", "5", "--csv"},
+                             {"--calc", "--apr", "1000", "7", "5"},
+                             {"--calc", "-", "--csv"}}) {
+        const CliRun bad = RunArgs(args);
+        EXPECT_EQ(bad.exitCode, 64);
+    }
+}
+
+TEST_F(CommandLine, PlanAsText)
+{
+    const CliRun run = RunArgs({"--plan", "1000", "2", "12"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "Betrag in €: 1000,00\n"
+              "Laufzeit in Monaten: 2\n"
+              "Jahreszinssatz in %: 12,00\n"
+              "Effektiver Jahreszins nach PAngV in %: 17,19\n"
+              "Näherung im Fenster in %: 16,00\n"
+              "  Das Fenster schätzt den Zins mit einer Faustformel, die die erste Rate für alle Monate zählt; "
+              "der effektive Jahreszins nach PAngV zinst jede Rate ab dem Monat ihrer Zahlung genau ab.\n"
+              "Zum Vergleich ein Annuitätenkredit mit 12,00 % Sollzins:\n"
+              "Monatsrate in €: 507,51\n"
+              "Letzte Rate in €: 507,51\n"
+              "Zinsen insgesamt in €: 15,02\n"
+              "Effektiver Jahreszins in %: 12,68\n"
+              "\n"
+              "  Nr.     Rate  Zinsanteil  Tilgung  Restschuld\n"
+              "    1   510,00       13,30   496,70      503,30\n"
+              "    2   510,00        6,70   503,30        0,00\n"
+              "Summe  1020,00       20,00  1000,00\n");
+}
+
+TEST_F(CommandLine, PlanAsCsvIsTheDialogsFile)
+{
+    const CliRun run = RunArgs({"--plan", "1000", "2", "12", "--csv"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "\xEF\xBB\xBFNr;Rate;Zinsanteil;Tilgung;Restschuld\r\n"
+                       "1;510,00;13,30;496,70;503,30\r\n"
+                       "2;510,00;6,70;503,30;0,00\r\n");
+
+    const CliRun none = RunArgs({"--plan", "0", "12", "5", "--csv"});
+    EXPECT_EQ(none.exitCode, 0);
+    EXPECT_EQ(none.out, "\xEF\xBB\xBFNr;Rate;Zinsanteil;Tilgung;Restschuld\r\n");
+    EXPECT_EQ(none.err, "Ohne einen Betrag über 0 gibt es keinen effektiven Jahreszins.\n");
+
+    const CliRun invalid = RunArgs({"--plan", "1000", "0,4", "5", "--csv"});
+    EXPECT_EQ(invalid.exitCode, 2);
+    EXPECT_EQ(invalid.out, "");
+    EXPECT_EQ(invalid.err, "Bitte geben Sie eine gültige Laufzeit ein!\n");
+
+    EXPECT_EQ(RunArgs({"--plan", "1000", "2"}).exitCode, 64);
+    EXPECT_EQ(RunArgs({"--plan", "1000", "2", "12", "--pdf"}).exitCode, 64);
+}
+
 TEST_F(CommandLine, HelpVersionAndUsage)
 {
     const CliRun help = RunArgs({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--calc BETRAG LAUFZEIT ZINSSATZ"), std::string::npos);
+    EXPECT_NE(help.out.find("--plan BETRAG LAUFZEIT ZINSSATZ [--csv]"), std::string::npos);
+    EXPECT_NE(help.out.find("--apr"), std::string::npos);
 
     const CliRun version = RunArgs({"--version"});
     EXPECT_EQ(version.exitCode, 0);
