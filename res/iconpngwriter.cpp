@@ -1,6 +1,6 @@
-// Build tool: writes the program icon for the desktop into the directory given
-// as the argument: quorbel-SIZE.png for each hicolor size, and quorbel.svg.
-// 16 and 32 pixels are the window's own pixel drawings; the larger sizes and
+// Build tool: writes the program icon for the desktop into DIRECTORY:
+// quorbel-SIZE.png for each size given after it, and quorbel.svg.
+// 16 and 32 pixels are the window's own pixel drawings; the other sizes and
 // the SVG come from the vector drawing of the same picture.
 #include <QFile>
 #include <QImage>
@@ -23,14 +23,21 @@ bool Write(const QString& file, const QByteArray& bytes)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::cerr << "usage: quorbel_iconpngwriter DIRECTORY\n";
+    if (argc < 2) {
+        std::cerr << "usage: quorbel_iconpngwriter DIRECTORY [SIZE...]\n";
         return 64;
     }
     const QString directory = QString::fromLocal8Bit(argv[1]);
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    for (int i = 2; i < argc; ++i) {
+        bool ok = false;
+        const int size = QString::fromLocal8Bit(argv[i]).toInt(&ok);
+        if (!ok || size < 1 || size > 1024) {
+            std::cerr << "bad size " << argv[i] << '\n';
+            return 64;
+        }
         const QString file = QStringLiteral("%1/quorbel-%2.png").arg(directory).arg(size);
-        const QImage image = size <= 32 ? res::ProgramIconImage(size) : res::ScalableIconImage(size);
+        const bool pixelDrawing = size == 16 || size == 32;
+        const QImage image = pixelDrawing ? res::ProgramIconImage(size) : res::ScalableIconImage(size);
         if (!image.save(file, "PNG")) {
             std::cerr << "cannot write " << file.toStdString() << '\n';
             return 1;
