@@ -10,8 +10,8 @@
 //
 // Both loaders take a zero-filled block, and the readers do not zero the
 // pixel area again: bytes that a short file does not deliver read as 0
-// without being touched. Whether untouched bytes cost memory is the platform's matter (see
-// platform/globalmemoryblock.h).
+// without being touched. Whether untouched bytes cost memory is the
+// platform's matter (see platform/globalmemoryblock.h).
 #include "image/bitmapbase.h"
 
 #include <utility>
