@@ -236,6 +236,7 @@ void CPalvonDlg::AddAboutEntry()
     const std::string_view entry = res::LoadString(res::kIdsAboutBox);
     if (entry.empty())
         return;
+    // The repayment plan's entry stands between the separator and the about entry.
     m_pWindowMenu->AppendSeparator();
     m_pWindowMenu->AppendEntry(res::kIdmTilgungsplan, QStringLiteral(u"Tilgungsplan..."));
     m_pWindowMenu->AppendEntry(res::kIdmAboutBox, platform::DecodeWindowText(entry));

@@ -21,24 +21,25 @@ QString Text(const std::string& text)
     return QString::fromStdString(text);
 }
 
+QFont Font(qreal pointSize, bool bold)
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
 class PlanPage {
 public:
     explicit PlanPage(QPrinter& printer)
         : m_printer(printer),
           m_area(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()),
-          m_body(QApplication::font().family(), 10),
-          m_bold(m_body),
-          m_title(m_body),
+          m_body(Font(kBodyPointSize, false)),
+          m_bold(Font(kBodyPointSize, true)),
+          m_title(Font(kTitlePointSize, true)),
           m_metrics(m_body, &printer),
           m_boldMetrics(m_bold, &printer)
     {
-        m_body.setPointSizeF(kBodyPointSize);
-        m_bold.setPointSizeF(kBodyPointSize);
-        m_bold.setBold(true);
-        m_title.setPointSizeF(kTitlePointSize);
-        m_title.setBold(true);
-        m_metrics = QFontMetricsF(m_body, &printer);
-        m_boldMetrics = QFontMetricsF(m_bold, &printer);
     }
 
     int Print(const PlanFigures& figures)

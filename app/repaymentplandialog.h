@@ -40,9 +40,6 @@ public:
                         PlanDialogServices services, QWidget* parent = nullptr);
     ~RepaymentPlanDialog() override;
 
-    // std::nullopt for an invalid duration.
-    const std::optional<PlanFigures>& Figures() const { return m_figures; }
-
     // The table, null when there is none.
     QTableView* Table() const { return m_table; }
 

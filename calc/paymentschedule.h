@@ -14,12 +14,4 @@ struct PaymentSchedule {
     double last = 0.0;
 };
 
-// The instalment of month k (1 to N).
-inline double InstalmentOfMonth(const PaymentSchedule& schedule, double k)
-{
-    if (k == 1.0)
-        return schedule.first;
-    return k == schedule.months ? schedule.last : schedule.middle;
-}
-
 }  // namespace calc
