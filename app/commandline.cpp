@@ -12,6 +12,8 @@ namespace app {
 namespace {
 
 constexpr int kExitUsage = 64;
+// The output could not be written (a full disk, a closed pipe): EX_IOERR.
+constexpr int kExitOutputFailed = 74;
 
 constexpr const char* kHelp =
     "Quorbel – Rechner für Ratenkredite\n"
@@ -46,7 +48,23 @@ constexpr const char* kHelp =
     "(LC_ALL, LC_NUMERIC, LANG), ohne Einstellung ein Komma.\n"
     "\n"
     "Das Fenster merkt sich die drei Eingaben in $XDG_CONFIG_HOME/Quorbel.INI\n"
-    "(ohne XDG_CONFIG_HOME in ~/.config/Quorbel.INI).\n";
+    "(ohne XDG_CONFIG_HOME in ~/.config/Quorbel.INI).\n"
+    "\n"
+    "Rückgabewerte:\n"
+    "  jeder Aufruf      64 unbekannter Aufruf, 74 die Ausgabe konnte nicht\n"
+    "                    geschrieben werden\n"
+    "  Fenster           0 beendet, 1 berechnung1.dat fehlt, 69 kein Bildschirm\n"
+    "  --calc            0 berechnet, 2 ungültige Laufzeit (bei --calc -: in\n"
+    "                    mindestens einer Zeile)\n"
+    "  --screenshot      0 Bild gespeichert, 1 Bild nicht geschrieben oder\n"
+    "                    berechnung1.dat fehlt\n"
+    "  --convert         0 fertig, 1 zu wenig Speicher, 5 kein lesbares Bild,\n"
+    "                    6 Breite oder Höhe 0, 7 Bilddaten zu kurz, 8 Datei nicht\n"
+    "                    zu öffnen, 9 Schreiben fehlgeschlagen, 12 Ebenen nicht 1,\n"
+    "                    13 Bits je Bildpunkt, 15 Kompression nicht unterstützt,\n"
+    "                    16 Index hinter dem letzten Bild\n"
+    "  --check-banners   0 jedes Banner verwendbar, 1 sonst oder ohne Liste\n"
+    "  --help, --version 0\n";
 
 int Usage(std::ostream& err)
 {
@@ -54,13 +72,8 @@ int Usage(std::ostream& err)
     return kExitUsage;
 }
 
-}  // namespace
-
-std::optional<int> RunCommandLineMode(std::span<const std::string_view> args, std::istream& in,
-                                      std::ostream& out, std::ostream& err)
+int RunMode(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    if (args.empty())
-        return std::nullopt;
     const std::string_view mode = args[0];
     if (mode == "--help" || mode == "-h") {
         out << kHelp;
@@ -97,6 +110,24 @@ std::optional<int> RunCommandLineMode(std::span<const std::string_view> args, st
         return Usage(err);
     }
     return Usage(err);
+}
+
+}  // namespace
+
+std::optional<int> RunCommandLineMode(std::span<const std::string_view> args, std::istream& in,
+                                      std::ostream& out, std::ostream& err)
+{
+    if (args.empty())
+        return std::nullopt;
+    const int exitCode = RunMode(args, in, out, err);
+    // Buffered output meets a full disk only when it is flushed: a mode has
+    // succeeded only once everything it wrote has left.
+    out.flush();
+    if (!out) {
+        err << "Quorbel: Die Ausgabe konnte nicht geschrieben werden.\n";
+        return kExitOutputFailed;
+    }
+    return exitCode;
 }
 
 }  // namespace app

@@ -57,6 +57,9 @@ public:
     // missing and a close request is on its way).
     bool Create();
 
+    // Whether the start-up found the start-up file; false before the start-up.
+    bool StartupFileWasFound() const { return m_bStartupFileFound; }
+
     // The control with the id, nullptr before the window is built.
     QWidget* GetDlgItem(int id) const;
 
@@ -78,6 +81,7 @@ protected:
 
 private:
     void CreateFromTemplate();
+    void LabelFields();
     QWidget* CreateControl(const platform::ControlTemplate& control, QWidget* parent);
     QWidget* CreateLinkControl(const platform::ControlTemplate& control, QWidget* parent);
     QWidget* CreateBannerPanel(const platform::ControlTemplate& control, QWidget* parent);
@@ -101,6 +105,7 @@ private:
     void OnMouseMove(const QPoint& point);
     void OnSetCursor();
     void OnTimer(int timerId);
+    void OnContextMenuKey();
     void OpenWindowMenu(const QPoint& globalPosition);
 
     DialogServices m_services;
@@ -108,6 +113,7 @@ private:
     platform::WindowMenu* m_pWindowMenu = nullptr;  // owned by the dialog
     bool m_bInitialised = false;
     bool m_bDestroyed = false;
+    bool m_bStartupFileFound = false;
 
     std::unique_ptr<platform::ToolTip> m_pBannerTip;  // created by the banner start-up
     platform::WindowTimers m_timers{*this};

@@ -14,6 +14,12 @@ packages=(
   libjpeg-turbo-progs imagemagick
   # The fuzz preset's compiler, with libFuzzer.
   clang
+  # The window asks the X server through libxcb whether it answers before Qt starts.
+  pkg-config libxcb1-dev
+  # Qt's own German texts for the standard menus and buttons.
+  qt6-translations-l10n
+  # A real X server for the tests of the display probe.
+  xvfb xauth
 )
 
 missing=()
