@@ -84,14 +84,13 @@ int RunCheckBannersCommand(std::optional<std::string_view> directory, std::ostre
         programDirectory = std::string(*directory);
         support::AppendBackslash(programDirectory);
     } else {
-        char buffer[support::kMaxPath];
-        programDirectory = support::GetModuleDirectory(buffer);
+        programDirectory = support::ModuleDirectory();
     }
 
     const std::string listPath = programDirectory + std::string(banner::kBannerListFileName);
     out << "Bannerliste " << listPath << '\n';
     std::optional<std::string> text;
-    if (support::FileExists(listPath.c_str()))
+    if (support::AbsolutePathExists(listPath) || (directory && support::FileExists(listPath.c_str())))
         text = banner::ReadBannerListFile(listPath);
     int banners = 0;
     int unusable = 0;
