@@ -33,8 +33,11 @@ for display in "DISPLAY=:7913" "WAYLAND_DISPLAY=wayland-7913"; do
   rm -f "$work/bild.png"
 done
 
-# A real X server answers: the window starts on it.
-xvfb-run -a env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$quorbel" --screenshot "$work/x.png" >/dev/null 2>&1; code=$?
+# A real X server answers: the window starts on it. Under the address
+# sanitizer the strict string check is off for this run: the X keyboard
+# library under Qt's xcb platform duplicates fixed-size names with strndup.
+xvfb-run -a env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
+  "$quorbel" --screenshot "$work/x.png" >/dev/null 2>&1; code=$?
 [[ $code -eq 0 && -s $work/x.png ]] || fail "--screenshot under Xvfb: exit $code"
 
 # Without the start-up file beside the executable: the message, exit 1, no picture.
