@@ -3,7 +3,8 @@
 // menu with the about box, and the persistence of the inputs in the profile.
 //
 // Construction is split into named steps: CreateFromTemplate builds the
-// controls (the link controls and the banner panel through CreateControl),
+// controls (the link controls and the banner panel through CreateControl) and
+// names each field by its label for screen readers (LabelFields),
 // OnInitDialog runs the start-up sequence, whose steps are DoDataExchange,
 // ConfigureLinks, AddAboutEntry, LoadInputs, the start-up file test, centring
 // and InitBannerPanel. The banner panel plugs in at CreateControl (control
