@@ -1,6 +1,7 @@
 #include "app/calccommand.h"
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,6 +25,24 @@ std::vector<std::string_view> SplitAtSemicolons(std::string_view line)
             return fields;
         start = end + 1;
     }
+}
+
+// Spreadsheets write "CSV UTF-8" with a byte-order mark, which would make the
+// first amount unreadable.
+void SkipByteOrderMark(std::istream& in)
+{
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::size_t matched = 0;
+    while (matched < kByteOrderMark.size() && in.peek() == static_cast<unsigned char>(kByteOrderMark[matched])) {
+        in.get();
+        ++matched;
+    }
+    if (matched == kByteOrderMark.size())
+        return;
+    // Not a mark after all: the bytes belong to the first line.
+    in.clear();
+    while (matched > 0)
+        in.putback(kByteOrderMark[--matched]);
 }
 
 }  // namespace
@@ -50,29 +69,31 @@ int RunCalcCommand(std::string_view betrag, std::string_view laufzeit, std::stri
 
 int RunCalcBatch(std::istream& in, std::ostream& out, bool withLegalRate)
 {
+    SkipByteOrderMark(in);
     int status = 0;
     std::string line;
-    while (std::getline(in, line)) {
+    while (out && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const auto fields = SplitAtSemicolons(line);
-        if (fields.size() != 3) {
-            out << kBadLineMessage << std::endl;
+        const auto figures = fields.size() == 3
+                                 ? calc::CalculateInstalments(fields[0], fields[1], fields[2])
+                                 : std::nullopt;
+        if (figures) {
+            out << figures->ersteRate << ';' << figures->anzahlFolgeraten << ';' << figures->folgerate << ';'
+                << figures->gesamt << ';' << figures->effZins << ';' << figures->zinsen << ';' << figures->prozent;
+            if (withLegalRate)
+                out << ';' << calc::LegalRateText(fields[0], fields[1], fields[2]);
+            out << '\n';
+        } else {
+            out << (fields.size() == 3 ? calc::kInvalidDurationMessage : kBadLineMessage) << '\n';
             status = kExitInvalidDuration;
-            continue;
         }
-        const auto figures = calc::CalculateInstalments(fields[0], fields[1], fields[2]);
-        if (!figures) {
-            out << calc::kInvalidDurationMessage << std::endl;
-            status = kExitInvalidDuration;
-            continue;
-        }
-        // endl: each answer leaves at once, so a pipe can feed lines one by one.
-        out << figures->ersteRate << ';' << figures->anzahlFolgeraten << ';' << figures->folgerate << ';'
-            << figures->gesamt << ';' << figures->effZins << ';' << figures->zinsen << ';' << figures->prozent;
-        if (withLegalRate)
-            out << ';' << calc::LegalRateText(fields[0], fields[1], fields[2]);
-        out << std::endl;
+        // A co-process waits for each answer before it writes the next line: the
+        // answer leaves at once unless more input is already waiting, which
+        // spares a system call per line when a file or a full pipe is read.
+        if (in.rdbuf()->in_avail() <= 0)
+            out.flush();
     }
     return status;
 }

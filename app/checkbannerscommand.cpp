@@ -70,19 +70,20 @@ std::string AbsoluteDirectory(std::string_view directory)
     return error ? absolute.lexically_normal().string() : resolved.string();
 }
 
-// The state of a picture file as the rotation sees it; true when it shows.
-bool DescribePicture(const std::string& directory, std::string_view name, std::ostream& out)
+// The state of a picture file as the window sees it; true when it shows. The
+// list's pictures follow the list's own path rule, the default banner does not.
+bool DescribePicture(const std::string& directory, std::string_view name, bool listRule, std::ostream& out)
 {
-    if (!banner::IsPlainFileName(name)) {
+    if (listRule && !banner::IsPlainFileName(name)) {
         out << "kein einfacher Dateiname, gilt als fehlend";
         return false;
     }
     const std::string path = directory + std::string(name);
-    if (path.size() >= support::kMaxPath) {
+    if (listRule && path.size() >= support::kMaxPath) {
         out << "Pfad mit " << path.size() << " Zeichen zu lang, gilt als fehlend";
         return false;
     }
-    if (!support::FileExists(path.c_str())) {
+    if (!support::AbsolutePathExists(path)) {
         out << "fehlt";
         return false;
     }
@@ -111,7 +112,7 @@ void DescribeDisplayTime(std::string_view written, std::ostream& out)
 bool DescribeBanner(const std::string& directory, const banner::BannerEntry& entry, std::ostream& out)
 {
     out << "  Bild:         " << Shown(entry.picture) << " – ";
-    bool usable = DescribePicture(directory, entry.picture, out);
+    bool usable = DescribePicture(directory, entry.picture, true, out);
     out << "\n  Adresse:      " << Shown(entry.address);
     if (!support::IsWebAddress(entry.address)) {
         out << " – keine http- oder https-Adresse, ein Klick öffnet nichts";
@@ -132,14 +133,13 @@ int RunCheckBannersCommand(std::optional<std::string_view> directory, std::ostre
         programDirectory = AbsoluteDirectory(*directory);
         support::AppendBackslash(programDirectory);
     } else {
-        char buffer[support::kMaxPath];
-        programDirectory = support::GetModuleDirectory(buffer);
+        programDirectory = support::ModuleDirectory();
     }
 
     const std::string listPath = programDirectory + std::string(banner::kBannerListFileName);
     out << "Bannerliste " << Shown(listPath) << '\n';
     std::optional<std::string> text;
-    if (support::FileExists(listPath.c_str()))
+    if (support::AbsolutePathExists(listPath))
         text = banner::ReadBannerListBytes(listPath);
     if (text) {
         if (const std::size_t nul = text->find('\0'); nul != std::string::npos) {
@@ -176,7 +176,7 @@ int RunCheckBannersCommand(std::optional<std::string_view> directory, std::ostre
     }
 
     out << "Standardbanner " << banner::DefaultBannerFileName() << ": ";
-    DescribePicture(programDirectory, banner::DefaultBannerFileName(), out);
+    DescribePicture(programDirectory, banner::DefaultBannerFileName(), false, out);
     out << '\n';
 
     if (!text)

@@ -15,6 +15,8 @@ namespace app {
 namespace {
 
 constexpr int kExitUsage = 64;
+// The output could not be written (a full disk, a closed pipe): EX_IOERR.
+constexpr int kExitOutputFailed = 74;
 
 constexpr const char* kHelp =
     "Quorbel – Rechner für Ratenkredite\n"
@@ -69,7 +71,26 @@ constexpr const char* kHelp =
     "oft deutlich höher als die Faustformel.\n"
     "\n"
     "Das Fenster merkt sich die drei Eingaben in $XDG_CONFIG_HOME/Quorbel.INI\n"
-    "(ohne XDG_CONFIG_HOME in ~/.config/Quorbel.INI).\n";
+    "(ohne XDG_CONFIG_HOME in ~/.config/Quorbel.INI).\n"
+    "\n"
+    "Rückgabewerte:\n"
+    "  jeder Aufruf      64 unbekannter Aufruf, 74 die Ausgabe konnte nicht\n"
+    "                    geschrieben werden\n"
+    "  Fenster           0 beendet, 1 berechnung1.dat fehlt, 69 kein Bildschirm\n"
+    "  --calc            0 berechnet, 2 ungültige Laufzeit (bei --calc -: in\n"
+    "                    mindestens einer Zeile)\n"
+    "  --plan            0 berechnet (auch ohne effektiven Jahreszins), 2 ungültige\n"
+    "                    Laufzeit\n"
+    "  --screenshot      0 Bild gespeichert, 1 Bild nicht geschrieben oder\n"
+    "                    berechnung1.dat fehlt\n"
+    "  --convert         0 fertig, 1 zu wenig Speicher, 5 kein lesbares Bild,\n"
+    "                    6 Breite oder Höhe 0, 7 Bilddaten zu kurz, 8 Datei nicht\n"
+    "                    zu öffnen, 9 Schreiben fehlgeschlagen, 12 Ebenen nicht 1,\n"
+    "                    13 Bits je Bildpunkt, 15 Kompression nicht unterstützt,\n"
+    "                    16 Index hinter dem letzten Bild\n"
+    "  --check-banners   0 jedes Banner verwendbar, 1 sonst, ohne Liste oder ohne\n"
+    "                    Banner in der Liste\n"
+    "  --help, --version 0\n";
 
 int Usage(std::ostream& err)
 {
@@ -99,13 +120,8 @@ int RunConvert(std::span<const std::string_view> args, std::ostream& err)
     return RunConvertCommand(args[1], args[2], options, err, blockLimit.value_or(image::kDefaultBlockLimit));
 }
 
-}  // namespace
-
-std::optional<int> RunCommandLineMode(std::span<const std::string_view> args, std::istream& in,
-                                      std::ostream& out, std::ostream& err)
+int RunMode(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    if (args.empty())
-        return std::nullopt;
     const std::string_view mode = args[0];
     if (mode == "--help" || mode == "-h") {
         out << kHelp;
@@ -148,6 +164,24 @@ std::optional<int> RunCommandLineMode(std::span<const std::string_view> args, st
         return Usage(err);
     }
     return Usage(err);
+}
+
+}  // namespace
+
+std::optional<int> RunCommandLineMode(std::span<const std::string_view> args, std::istream& in,
+                                      std::ostream& out, std::ostream& err)
+{
+    if (args.empty())
+        return std::nullopt;
+    const int exitCode = RunMode(args, in, out, err);
+    // Buffered output meets a full disk only when it is flushed: a mode has
+    // succeeded only once everything it wrote has left.
+    out.flush();
+    if (!out) {
+        err << "Quorbel: Die Ausgabe konnte nicht geschrieben werden.\n";
+        return kExitOutputFailed;
+    }
+    return exitCode;
 }
 
 }  // namespace app

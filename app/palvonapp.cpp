@@ -31,6 +31,7 @@ bool CPalvonApp::InitInstance()
     m_pMainWnd = &dlg;
     dlg.DoModal();
     m_pMainWnd = nullptr;
+    m_nExitCode = dlg.StartupFileWasFound() ? 0 : kExitStartupFileMissing;
     return false;
 }
 

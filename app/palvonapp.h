@@ -9,6 +9,8 @@ class QWidget;
 
 namespace app {
 
+inline constexpr int kExitStartupFileMissing = 1;
+
 class CPalvonApp {
 public:
     CPalvonApp();
@@ -19,10 +21,15 @@ public:
 
     const std::string& AppName() const { return m_strAppName; }
 
+    // 0 after a normal run, kExitStartupFileMissing when the window closed
+    // because the start-up file is missing.
+    int ExitCode() const { return m_nExitCode; }
+
     QWidget* m_pMainWnd = nullptr;  // the main dialog while it runs
 
 private:
     std::string m_strAppName;
+    int m_nExitCode = 0;
 };
 
 }  // namespace app

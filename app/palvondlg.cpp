@@ -1,7 +1,10 @@
 #include "app/palvondlg.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimerEvent>
@@ -15,6 +18,7 @@
 #include <utility>
 
 #include "app/aboutdlg.h"
+#include "app/accessibleinterfaces.h"
 #include "app/repaymentplandialog.h"
 #include "banner/bannerdialog.h"
 #include "banner/bannerpanel.h"
@@ -74,6 +78,7 @@ std::string MissingFileMessage(const std::string& path)
 CPalvonDlg::CPalvonDlg(DialogServices services, QWidget* parent)
     : QDialog(parent), m_services(std::move(services)), m_hIcon(res::ProgramIcon())
 {
+    InstallAccessibleInterfaces();
 }
 
 CPalvonDlg::~CPalvonDlg()
@@ -111,6 +116,7 @@ void CPalvonDlg::CreateFromTemplate()
     };
     options.loadIcon = [](int) { return res::ProgramIcon(); };
     m_controls.emplace(platform::BuildDialog(*this, res::MainDialogTemplate(), options));
+    LabelFields();
 
     // Mouse moves over the background and the mouse-transparent statics reach the dialog.
     setMouseTracking(true);
@@ -118,7 +124,7 @@ void CPalvonDlg::CreateFromTemplate()
     m_pWindowMenu->SetCommandHandler([this](int commandId) { OnSysCommand(commandId); });
     for (const QKeySequence& keys : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
         auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, this, [this] { OpenWindowMenu(mapToGlobal(QPoint(0, 0))); });
+        connect(shortcut, &QShortcut::activated, this, &CPalvonDlg::OnContextMenuKey);
     }
     if (auto* cancel = qobject_cast<QPushButton*>(GetDlgItem(res::kIdCancel)))
         connect(cancel, &QPushButton::clicked, this, &CPalvonDlg::OnCancel);
@@ -126,6 +132,37 @@ void CPalvonDlg::CreateFromTemplate()
         connect(ok, &QPushButton::clicked, this, &CPalvonDlg::OnOK);
     if (auto* plan = qobject_cast<QPushButton*>(GetDlgItem(res::kIdcTilgungsplan)))
         connect(plan, &QPushButton::clicked, this, &CPalvonDlg::OnTilgungsplan);
+}
+
+// Each field is named by the label before it, as a screen reader reads it; the
+// field between "1. Rate zu €:" and "Folgeraten zu je €:" has no label of its own.
+void CPalvonDlg::LabelFields()
+{
+    struct FieldLabel {
+        int id;
+        std::string_view label;
+    };
+    static constexpr std::array kFieldLabels = {
+        FieldLabel{res::kIdcBetrag, "Betrag in €:"},
+        FieldLabel{res::kIdcLaufzeit, "Laufzeit in Monaten:"},
+        FieldLabel{res::kIdcJahreszins, "Jahreszinssatz in %:"},
+        FieldLabel{res::kIdcErsteRate, "1. Rate zu €:"},
+        FieldLabel{res::kIdcFolgerate, "Folgeraten zu je €:"},
+        FieldLabel{res::kIdcGesamt, "Gesamtbelatung/-ertrag in €:"},
+        FieldLabel{res::kIdcEffZins, "Effektiver Jahreszins in %:"},
+        FieldLabel{res::kIdcZinsen, "Zinsbelastung/-ertrag in €:"},
+        FieldLabel{res::kIdcProzent, "Dies entspricht "},
+    };
+    for (const FieldLabel& field : kFieldLabels) {
+        for (const platform::BuiltControl& built : m_controls->All()) {
+            auto* label = qobject_cast<QLabel*>(built.widget);
+            if (label != nullptr && built.control->kind == platform::ControlKind::Text
+                && built.control->text == field.label)
+                label->setBuddy(GetDlgItem(field.id));
+        }
+    }
+    if (QWidget* anzahl = GetDlgItem(res::kIdcAnzahlFolgeraten))
+        anzahl->setAccessibleName(QStringLiteral("Anzahl Folgeraten"));
 }
 
 // The one place where the widgets of the link controls and the banner panel
@@ -201,7 +238,8 @@ bool CPalvonDlg::OnInitDialog()
     setWindowIcon(m_hIcon);
     LoadInputs();
     OnChangeInput();
-    if (!StartupFileFound())
+    m_bStartupFileFound = StartupFileFound();
+    if (!m_bStartupFileFound)
         return false;
     platform::CentreInWorkArea(*this);
     InitBannerPanel();
@@ -250,17 +288,18 @@ void CPalvonDlg::LoadInputs()
     m_editJahreszins->SetWindowText(profile.GetString(kProfileSection, kKeyJahreszins, ""));
 }
 
-// The start-up file is only tested for existence. Without it the dialog says
-// so and asks itself to close; the profile is still written on the way out.
+// The start-up file is only tested for existence, in the program directory of
+// any length and never in the working directory. Without it the dialog says so
+// and asks itself to close; the profile is still written on the way out.
 bool CPalvonDlg::StartupFileFound()
 {
     std::string directory = m_services.startupDirectory;
     if (directory.empty()) {
         const support::CEnvironmentInfo environment;
-        directory = environment.m_szProgramDir;
+        directory = environment.m_strProgramDir;
     }
     const std::string path = directory + std::string(res::kStartupFileName);
-    if (support::FileExists(path.c_str()))
+    if (support::AbsolutePathExists(path))
         return true;
     m_services.messageBox.Show(this, MissingFileMessage(path), res::kMissingFileTitle, platform::MessageIcon::Error);
     QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
@@ -396,6 +435,19 @@ void CPalvonDlg::OnTimer(int timerId)
 {
     banner::BannerDialog dlg = Banner();
     banner::OnBannerTimer(dlg, timerId);
+}
+
+// Shift+F10 and the menu key: inside an edit field they open the field's own
+// menu, as the system's edit controls do; anywhere else the window menu.
+void CPalvonDlg::OnContextMenuKey()
+{
+    if (auto* field = qobject_cast<QLineEdit*>(focusWidget())) {
+        const QPoint at = field->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, field->mapToGlobal(at));
+        QCoreApplication::sendEvent(field, &event);
+        return;
+    }
+    OpenWindowMenu(mapToGlobal(QPoint(0, 0)));
 }
 
 void CPalvonDlg::OpenWindowMenu(const QPoint& globalPosition)

@@ -3,7 +3,8 @@
 // menu with the about box, and the persistence of the inputs in the profile.
 //
 // Construction is split into named steps: CreateFromTemplate builds the
-// controls (the link controls and the banner panel through CreateControl),
+// controls (the link controls and the banner panel through CreateControl) and
+// names each field by its label for screen readers (LabelFields),
 // OnInitDialog runs the start-up sequence, whose steps are DoDataExchange,
 // ConfigureLinks, AddAboutEntry, LoadInputs, the start-up file test, centring
 // and InitBannerPanel. The banner panel plugs in at CreateControl (control
@@ -57,6 +58,9 @@ public:
     // missing and a close request is on its way).
     bool Create();
 
+    // Whether the start-up found the start-up file; false before the start-up.
+    bool StartupFileWasFound() const { return m_bStartupFileFound; }
+
     // The control with the id, nullptr before the window is built.
     QWidget* GetDlgItem(int id) const;
 
@@ -78,6 +82,7 @@ protected:
 
 private:
     void CreateFromTemplate();
+    void LabelFields();
     QWidget* CreateControl(const platform::ControlTemplate& control, QWidget* parent);
     QWidget* CreateLinkControl(const platform::ControlTemplate& control, QWidget* parent);
     QWidget* CreateBannerPanel(const platform::ControlTemplate& control, QWidget* parent);
@@ -102,6 +107,7 @@ private:
     void OnMouseMove(const QPoint& point);
     void OnSetCursor();
     void OnTimer(int timerId);
+    void OnContextMenuKey();
     void OpenWindowMenu(const QPoint& globalPosition);
 
     DialogServices m_services;
@@ -109,6 +115,7 @@ private:
     platform::WindowMenu* m_pWindowMenu = nullptr;  // owned by the dialog
     bool m_bInitialised = false;
     bool m_bDestroyed = false;
+    bool m_bStartupFileFound = false;
 
     std::unique_ptr<platform::ToolTip> m_pBannerTip;  // created by the banner start-up
     platform::WindowTimers m_timers{*this};

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/qttranslation.h"
 #include "platform/windowtext.h"
 #include "res/dialogfont.h"
 #include "res/programicon.h"
@@ -21,6 +22,7 @@ void ApplyProgramMetadata()
     // loading a second face at start-up: edit fields lay out their text in the
     // application font before they take on their dialog's.
     QApplication::setFont(res::DialogFont());
+    InstallQtTranslation();
 }
 
 }  // namespace app

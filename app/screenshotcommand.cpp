@@ -6,8 +6,10 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "app/displaycheck.h"
+#include "app/palvonapp.h"
 #include "app/palvondlg.h"
 #include "app/programmetadata.h"
 #include "platform/executablepath.h"
@@ -17,22 +19,25 @@
 
 namespace app {
 
-bool RenderMainWindow(DialogServices services, const QString& file)
+ScreenshotResult RenderMainWindow(DialogServices services, const QString& file)
 {
     CPalvonDlg dlg(std::move(services));
-    dlg.Create();
-    // Rendered at once, before a close request of the start-up can take the window away.
+    // A window whose start-up file is missing closes before anyone sees it: no picture.
+    if (!dlg.Create()) {
+        dlg.hide();
+        return ScreenshotResult::StartupFileMissing;
+    }
     const bool saved = dlg.grab().save(file, "PNG");
     dlg.hide();
-    return saved;
+    return saved ? ScreenshotResult::Written : ScreenshotResult::WriteFailed;
 }
 
 int RunScreenshotCommand(std::string_view file, std::ostream& err)
 {
     std::unique_ptr<QApplication> application;
     if (QCoreApplication::instance() == nullptr) {
-        if (!HasDisplay())
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        const std::string platform = ChooseDisplayPlatform().value_or("offscreen");
+        const ScopedPlatformChoice platformChoice(platform);
         static int argc = 1;
         static char name[] = "Quorbel";
         static char* argv[] = {name, nullptr};
@@ -54,11 +59,16 @@ int RunScreenshotCommand(std::string_view file, std::ostream& err)
         .applicationName = appName,
     };
     const QString target = QFile::decodeName(QByteArray(file.data(), static_cast<qsizetype>(file.size())));
-    if (!RenderMainWindow(std::move(services), target)) {
-        err << "Quorbel: Das Bild konnte nicht nach '" << file << "' geschrieben werden.\n";
-        return 1;
+    switch (RenderMainWindow(std::move(services), target)) {
+    case ScreenshotResult::Written:
+        return 0;
+    case ScreenshotResult::StartupFileMissing:
+        return kExitStartupFileMissing;
+    case ScreenshotResult::WriteFailed:
+        break;
     }
-    return 0;
+    err << "Quorbel: Das Bild konnte nicht nach '" << file << "' geschrieben werden.\n";
+    return 1;
 }
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "app/displaycheck.h"
 #include "app/palvonapp.h"
@@ -13,16 +15,19 @@ namespace app {
 
 int RunWindow(int argc, char* argv[])
 {
-    if (!HasDisplay()) {
+    const std::optional<std::string> platform = ChooseDisplayPlatform();
+    if (!platform) {
         ReportNoDisplay(std::cerr);
         return kExitNoDisplay;
     }
+    std::optional<ScopedPlatformChoice> platformChoice(std::in_place, *platform);
     QApplication application(argc, argv);
+    platformChoice.reset();
     ApplyProgramMetadata();
     platform::InstallGuiScreenMetrics();
     CPalvonApp theApp;
     theApp.InitInstance();
-    return 0;
+    return theApp.ExitCode();
 }
 
 }  // namespace app

@@ -21,7 +21,7 @@ std::string BannerDirectory(const BannerDialog& dlg)
     if (!dlg.programDirectory.empty())
         return dlg.programDirectory;
     const support::CEnvironmentInfo environment;
-    return environment.m_szProgramDir;
+    return environment.m_strProgramDir;
 }
 
 std::string DefaultBannerFileName()
@@ -36,8 +36,10 @@ void InitBannerPanel(BannerDialog& dlg)
     dlg.rcBanner = QRect(panel.mapTo(&dlg.window, QPoint(0, 0)), panel.size());
 
     dlg.random.Seed(static_cast<std::uint32_t>(dlg.secondsNow()));
-    // Not repainted here: the window has not been painted yet.
-    ReplaceBannerPicture(dlg, BannerDirectory(dlg) + DefaultBannerFileName());
+    // Not repainted here: the window has not been painted yet. Without a
+    // program directory nothing is read (it would come from the working directory).
+    if (const std::string directory = BannerDirectory(dlg); !directory.empty())
+        ReplaceBannerPicture(dlg, directory + DefaultBannerFileName());
 
     dlg.pBannerTip = std::make_unique<platform::ToolTip>();
     dlg.pBannerTip->Create(&dlg.window);
@@ -53,7 +55,7 @@ void LoadBannerList(BannerDialog& dlg)
 {
     BannerList.clear();
     const std::string path = BannerDirectory(dlg) + std::string(kBannerListFileName);
-    if (!support::FileExists(path.c_str()))
+    if (!support::AbsolutePathExists(path))
         return;
     const std::optional<std::string> text = ReadBannerListFile(path);
     if (!text)
@@ -95,7 +97,9 @@ void ShowRandomBanner(BannerDialog& dlg)
     std::string picturePath = BannerDirectory(dlg);
     support::AppendBackslash(picturePath);
     picturePath += entry->picture;
-    if (IsPlainFileName(entry->picture) && support::FileExists(picturePath.c_str())) {
+    // The list's own rule: a plain file name whose whole path is below kMaxPath bytes.
+    if (IsPlainFileName(entry->picture) && support::AbsolutePathExists(picturePath)
+        && support::FileExists(picturePath.c_str())) {
         ReplaceBannerPicture(dlg, picturePath);
         dlg.wndBanner.update();
         dlg.wndBanner.m_strURL = entry->address;

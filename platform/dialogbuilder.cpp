@@ -37,7 +37,7 @@ Qt::WindowFlags WindowFlagsFor(unsigned style)
 QWidget* MakeEdit(const ControlTemplate& control, QWidget* parent)
 {
     auto* edit = new EditField(parent);
-    edit->setText(DecodeWindowText(control.text));
+    edit->SetWindowText(std::string(control.text));
     edit->setFrame(Has(control.style, kBorder));
     if (Has(control.style, kReadOnly)) {
         edit->setReadOnly(true);

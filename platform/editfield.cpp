@@ -1,8 +1,20 @@
 #include "platform/editfield.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextDocument>
+
 #include "platform/windowtext.h"
 
 namespace platform {
+namespace {
+
+// The margin QLineEdit keeps on either side of its text, inside the contents rectangle.
+constexpr int kLineEditTextMargin = 2;
+
+}  // namespace
 
 EditField::EditField(QWidget* parent) : QLineEdit(parent)
 {
@@ -22,14 +34,61 @@ void EditField::SetWindowText(const std::string& text)
     m_assigning = true;
     setText(m_assignedText);
     m_assigning = false;
+    // setText leaves the cursor at the end, which scrolls a long text so that
+    // its first characters (a leading digit, the minus sign) are hidden.
+    setCursorPosition(0);
     // One notification per assignment, whether or not the text changed.
     emit changed();
 }
 
+int EditField::VisibleTextWidth() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    return contents.width() - 2 * kLineEditTextMargin;
+}
+
+void EditField::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    UpdateOverflowTip();
+}
+
+void EditField::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        UpdateOverflowTip();
+}
+
+// Focus by the keyboard (and the dialog's first focus) selects the whole text
+// with the cursor at its end; the selection is kept, with the cursor at the
+// start, so a long text is still shown from its first character.
+void EditField::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    const auto length = static_cast<int>(text().size());
+    if (length > 0 && selectionStart() == 0 && selectedText().size() == length)
+        setSelection(length, -length);
+}
+
 void EditField::OnTextChanged()
 {
+    UpdateOverflowTip();
     if (!m_assigning)
         emit changed();
+}
+
+// Only a text that does not fit gets a tooltip; it is plain text, never markup.
+void EditField::UpdateOverflowTip()
+{
+    const QString shown = text();
+    if (QFontMetrics(font()).horizontalAdvance(shown) > VisibleTextWidth())
+        setToolTip(Qt::convertFromPlainText(shown, Qt::WhiteSpaceNoWrap));
+    else
+        setToolTip(QString());
 }
 
 }  // namespace platform

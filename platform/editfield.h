@@ -6,6 +6,10 @@
 // The field keeps the bytes it was given: while the text on screen is still
 // what they decode to (platform/windowtext.h), GetWindowText returns exactly
 // those bytes; after an edit it returns the screen text as UTF-8.
+//
+// A text the program assigns is shown from its start (QLineEdit would scroll
+// to its end), also when the focus selects it, and a text wider than the field
+// is shown whole in the tooltip.
 #pragma once
 
 #include <QLineEdit>
@@ -25,11 +29,21 @@ public:
     std::string GetWindowText() const override;
     void SetWindowText(const std::string& text) override;
 
+    // The width in pixels in which the field draws its text: inside the frame
+    // and the line edit's own margins.
+    int VisibleTextWidth() const;
+
 signals:
     void changed();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     void OnTextChanged();
+    void UpdateOverflowTip();
 
     std::string m_rawText;
     QString m_assignedText;

@@ -3,18 +3,24 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <array>
+#include <vector>
 
 namespace platform {
 
 std::string ExecutablePath()
 {
-    std::array<char, 4096> buffer{};
-    const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
-    // A result that fills the buffer may have been cut short.
-    if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size())
-        return {};
-    return std::string(buffer.data(), static_cast<std::size_t>(length));
+    // The path may be longer than PATH_MAX (a directory reached step by step);
+    // a result that fills the buffer may have been cut short, so it grows.
+    constexpr std::size_t kLongestPath = std::size_t{1} << 20;
+    for (std::size_t size = 4096; size <= kLongestPath; size *= 2) {
+        std::vector<char> buffer(size);
+        const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (length <= 0)
+            return {};
+        if (static_cast<std::size_t>(length) < buffer.size())
+            return std::string(buffer.data(), static_cast<std::size_t>(length));
+    }
+    return {};
 }
 
 std::string ExecutableBaseName()

@@ -57,7 +57,10 @@ std::string LangInfo(const char* categoryVariable, int categoryMask, nl_item ite
 }
 
 // The first literal character of a strftime format that separates two fields.
-std::string FormatSeparator(std::string_view format)
+// Composite conversions stand for fields with their own separators: %T and %R
+// for %H:%M:%S and %H:%M, %D for %m/%d/%y, %F for %Y-%m-%d, and %r for the
+// locale's 12-hour format, given as twelveHourFormat.
+std::string FormatSeparator(std::string_view format, std::string_view twelveHourFormat = {})
 {
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] == '%') {
@@ -67,6 +70,23 @@ std::string FormatSeparator(std::string_view format)
                                          || format[i] == '^' || format[i] == '#' || format[i] == 'E'
                                          || format[i] == 'O'))
                 ++i;
+            if (i >= format.size())
+                break;
+            switch (format[i]) {
+            case 'T':
+            case 'R':
+                return ":";
+            case 'D':
+                return "/";
+            case 'F':
+                return "-";
+            case 'r':
+                if (!twelveHourFormat.empty())
+                    return FormatSeparator(twelveHourFormat);
+                break;
+            default:
+                break;
+            }
             continue;
         }
         if (format[i] != ' ')
@@ -89,7 +109,7 @@ std::string LocaleDateSeparator()
 
 std::string LocaleTimeSeparator()
 {
-    return FormatSeparator(LangInfo("LC_TIME", LC_TIME_MASK, T_FMT));
+    return FormatSeparator(LangInfo("LC_TIME", LC_TIME_MASK, T_FMT), LangInfo("LC_TIME", LC_TIME_MASK, T_FMT_AMPM));
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/privateprofile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -15,18 +16,29 @@
 namespace platform {
 namespace {
 
+// A profile is a small text file; anything beyond this is not one of ours.
+constexpr std::size_t kLargestProfile = std::size_t{1} << 20;
+
+// Reads a regular file of at most kLargestProfile bytes. A FIFO or a device
+// (a link to /dev/zero) is never read: opening does not block, and the file
+// counts as unreadable, like one that is too large.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file)
 {
-    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return std::nullopt;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return std::nullopt;
+    }
     std::string contents;
     std::array<char, 8192> buffer{};
     for (;;) {
         const ssize_t count = read(fd, buffer.data(), buffer.size());
         if (count < 0 && errno == EINTR)
             continue;
-        if (count < 0) {
+        if (count < 0 || contents.size() + static_cast<std::size_t>(count) > kLargestProfile) {
             close(fd);
             return std::nullopt;
         }
@@ -36,6 +48,16 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file)
     }
     close(fd);
     return contents;
+}
+
+// A profile without any write permission was made read-only by its owner on
+// purpose; replacing it through a rename would go around that.
+bool IsReadOnly(const std::filesystem::path& file)
+{
+    struct stat info {};
+    if (stat(file.c_str(), &info) != 0)
+        return false;
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(file.c_str(), W_OK) != 0;
 }
 
 std::string HomeDirectory()
@@ -73,8 +95,11 @@ bool PrivateProfile::WriteStrings(std::string_view section, std::span<const Prof
         return false;
     std::error_code ec;
     const bool exists = std::filesystem::exists(m_file, ec);
+    if (exists && IsReadOnly(m_file))
+        return false;
     const auto contents = ReadWholeFile(m_file);
-    // A file that exists but cannot be read is not replaced by one that lacks its content.
+    // A file that exists but cannot be read (also a FIFO, a device or one too
+    // large) is not replaced by one that lacks its content.
     if (exists && !contents)
         return false;
     return ReplaceFileContents(m_file, SetProfileValues(contents.value_or(std::string()), section, entries));

@@ -16,8 +16,13 @@ packages=(
   clang
   # The Debian package: CPack's DEB generator (dpkg-shlibdeps, file) and its checks.
   dpkg-dev file lintian desktop-file-utils appstream
-  # The desktop tests: a virtual X server, a pointer driver, and libxcb for our drop target.
-  xvfb xdotool libxcb1-dev
+  # The window asks the X server through libxcb whether it answers before Qt starts;
+  # our XDND drop target for the desktop tests is a libxcb client too.
+  pkg-config libxcb1-dev
+  # Qt's own German texts for the standard menus and buttons.
+  qt6-translations-l10n
+  # The desktop tests: a virtual X server and a pointer driver.
+  xvfb xauth xdotool
 )
 
 missing=()

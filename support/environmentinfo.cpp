@@ -37,8 +37,10 @@ CEnvironmentInfo::CEnvironmentInfo()
     StoreSeparator(m_szDecimalSep, platform::LocaleDecimalSeparator(), ",");
     StoreSeparator(m_szTimeSep, platform::LocaleTimeSeparator(), ",");
 
+    // The fixed buffer holds a directory below kMaxPath bytes only; the string
+    // holds any, and is what the program reads its files from.
     GetModuleDirectory(m_szProgramDir);
-    m_strProgramDir = m_szProgramDir;
+    m_strProgramDir = ModuleDirectory();
 
     const platform::ScreenMetrics screen = platform::QueryScreenMetrics();
     m_nScreenWidth = screen.width;

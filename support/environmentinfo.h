@@ -3,6 +3,8 @@
 // program directory, the screen's size and colour depth, the program's
 // instance handle and the user's date, decimal and time separators.
 //
+// m_szProgramDir is empty when the directory does not fit its kMaxPath
+// bytes; m_strProgramDir holds the directory of any length.
 // This platform has no Windows or system directory: m_strWindowsDir and
 // m_strSystemDir are empty and m_bSystemDirFound is 0. A separator holds one
 // character, which may be a multi-byte UTF-8 sequence; the locale's C/POSIX

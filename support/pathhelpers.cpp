@@ -17,6 +17,11 @@ char* GetModuleDirectory(char* destination)
     return destination;
 }
 
+std::string ModuleDirectory()
+{
+    return ProgramDirectoryOf(platform::ExecutablePath());
+}
+
 std::string ProgramDirectoryOf(std::string_view executablePath)
 {
     const std::size_t slash = executablePath.rfind(kPathSeparator);
@@ -31,6 +36,14 @@ bool FileExists(const char* path)
         return false;
     struct stat info {};
     return stat(path, &info) == 0;
+}
+
+bool AbsolutePathExists(const std::string& path)
+{
+    if (path.empty() || path.front() != kPathSeparator)
+        return false;
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
 }
 
 void AppendBackslash(std::string& path)

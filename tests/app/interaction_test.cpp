@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -159,16 +160,36 @@ TEST_F(MainDialogStarted, TheButtonAndTheMenuEntryOpenTheRepaymentPlan)
     EXPECT_TRUE(m_dialog->isVisible());
 }
 
-TEST_F(MainDialogStarted, ShiftF10AndTheMenuKeyOpenTheWindowMenu)
+TEST_F(MainDialogStarted, ShiftF10AndTheMenuKeyOpenTheWindowMenuOutsideTheFields)
 {
     m_dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get()));
     QMenu& menu = m_dialog->GetSystemMenu()->Menu();
+    QWidget* beenden = m_dialog->GetDlgItem(res::kIdCancel);
+    beenden->setFocus();
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
         SCOPED_TRACE(key);
-        QTest::keyClick(&Field(res::kIdcBetrag), key, modifiers);
+        QTest::keyClick(beenden, key, modifiers);
         EXPECT_TRUE(menu.isVisible());
         menu.hide();
+    }
+}
+
+TEST_F(MainDialogStarted, InsideAFieldShiftF10AndTheMenuKeyOpenTheFieldsMenu)
+{
+    m_dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get()));
+    QMenu& windowMenu = m_dialog->GetSystemMenu()->Menu();
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+        SCOPED_TRACE(key);
+        Field(res::kIdcBetrag).setFocus();
+        QTest::keyClick(&Field(res::kIdcBetrag), key, modifiers);
+        EXPECT_FALSE(windowMenu.isVisible());
+        auto* fieldMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(fieldMenu, nullptr);
+        EXPECT_NE(fieldMenu, &windowMenu);
+        EXPECT_GE(fieldMenu->actions().size(), 5) << "undo, redo, cut, copy, paste, ...";
+        fieldMenu->close();
     }
 }
 

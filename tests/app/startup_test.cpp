@@ -118,7 +118,8 @@ TEST_F(MainDialog, TheScreenshotRendersTheWholeWindowAndLeavesTheProfile)
     const std::filesystem::path png = m_dir.Path() / "fenster.png";
     app::DialogServices services = Services();
     services.writeProfile = false;
-    ASSERT_TRUE(app::RenderMainWindow(std::move(services), QString::fromStdString(png.string())));
+    ASSERT_EQ(app::RenderMainWindow(std::move(services), QString::fromStdString(png.string())),
+              app::ScreenshotResult::Written);
 
     const QImage image(QString::fromStdString(png.string()));
     ASSERT_FALSE(image.isNull());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/calccommand.h"
 #include "app/commandline.h"
 #include "calc/decimalseparator.h"
 
@@ -176,6 +177,101 @@ TEST_F(CommandLine, HelpVersionAndUsage)
     }
 
     EXPECT_FALSE(RunArgs({}).exitCode) << "no arguments open the window";
+}
+
+TEST_F(CommandLine, HelpNamesTheExitCodesOfEveryMode)
+{
+    const std::string help = RunArgs({"--help"}).out;
+    const std::string codes = help.substr(help.find("Rückgabewerte:"));
+    for (const char* entry : {"64 unbekannter Aufruf", "74 die Ausgabe", "1 berechnung1.dat fehlt", "69 kein Bildschirm",
+                              "2 ungültige Laufzeit", "--screenshot      0", "16 Index", "--check-banners   0",
+                              "--help, --version 0"})
+        EXPECT_NE(codes.find(entry), std::string::npos) << entry;
+}
+
+TEST_F(CommandLine, BatchSkipsTheByteOrderMarkOfSpreadsheetFiles)
+{
+    const CliRun marked = RunArgs({"--calc", "-"}, "\xEF\xBB\xBF" "1000;7;6,5\r\n1000;7;6,5\r\n");
+    EXPECT_EQ(marked.exitCode, 0);
+    EXPECT_EQ(marked.out, "148,12;6;148,30;1037,92;11,05;37,92;3,79\n148,12;6;148,30;1037,92;11,05;37,92;3,79\n");
+
+    // Only a whole mark at the very start is skipped.
+    const CliRun partial = RunArgs({"--calc", "-"}, "\xEF\xBB" "1000;7;6,5\n");
+    EXPECT_NE(partial.out, "148,12;6;148,30;1037,92;11,05;37,92;3,79\n");
+    const CliRun later = RunArgs({"--calc", "-"}, "1000;7;6,5\n\xEF\xBB\xBF" "1000;7;6,5\n");
+    EXPECT_NE(later.out.substr(later.out.find('\n') + 1), "148,12;6;148,30;1037,92;11,05;37,92;3,79\n");
+}
+
+// An output stream that refuses every byte, like standard output on a full disk.
+class FullDevice : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(CommandLine, AnOutputThatCannotBeWrittenEndsWithSeventyFour)
+{
+    const std::vector<std::vector<std::string_view>> calls = {
+        {"--calc", "1000", "7", "6,5"}, {"--calc", "-"}, {"--help"}, {"--version"}, {"--check-banners", "/nonexistent"},
+    };
+    for (const auto& args : calls) {
+        SCOPED_TRACE(args[0]);
+        std::istringstream in("1000;7;6,5\n1000;7;6,5\n");
+        FullDevice full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(app::RunCommandLineMode(args, in, out, err), 74);
+        EXPECT_EQ(err.str(), "Quorbel: Die Ausgabe konnte nicht geschrieben werden.\n");
+    }
+}
+
+// Counts the flushes of what is written through it.
+class FlushCounter : public std::stringbuf {
+public:
+    int flushes = 0;
+
+protected:
+    int sync() override
+    {
+        ++flushes;
+        return std::stringbuf::sync();
+    }
+};
+
+// Hands out one line per read, as a co-process writing line by line does.
+class LineByLineInput : public std::streambuf {
+public:
+    explicit LineByLineInput(std::vector<std::string> lines) : m_lines(std::move(lines)) {}
+
+protected:
+    int_type underflow() override
+    {
+        if (m_next == m_lines.size())
+            return traits_type::eof();
+        std::string& line = m_lines[m_next++];
+        setg(line.data(), line.data(), line.data() + line.size());
+        return traits_type::to_int_type(line.front());
+    }
+
+private:
+    std::vector<std::string> m_lines;
+    std::size_t m_next = 0;
+};
+
+TEST_F(CommandLine, BatchFlushesOnlyWhenNoFurtherInputIsWaiting)
+{
+    FlushCounter waitingOutput;
+    std::ostream out(&waitingOutput);
+    std::istringstream all("1000;7;6,5\n1;1\n1000;7;6,5\n150;1;1\n");
+    EXPECT_EQ(app::RunCalcBatch(all, out), 2);
+    EXPECT_EQ(waitingOutput.flushes, 1) << "all input was there: one flush after the last answer";
+
+    FlushCounter coProcessOutput;
+    std::ostream answers(&coProcessOutput);
+    LineByLineInput lines({"1000;7;6,5\n", "1;1\n", "150;1;1\n"});
+    std::istream in(&lines);
+    EXPECT_EQ(app::RunCalcBatch(in, answers), 2);
+    EXPECT_EQ(coProcessOutput.flushes, 3) << "each answer leaves before the next line is read";
 }
 
 }  // namespace

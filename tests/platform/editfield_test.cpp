@@ -45,3 +45,52 @@ TEST(EditField, AssignedBytesComeBackUntilTheUserEdits)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EditField, AnAssignedTextIsShownFromItsStart)
+{
+    platform::EditField field;
+    field.resize(30, 20);
+    field.show();
+    field.SetWindowText("-1234567890,12");
+    EXPECT_EQ(field.cursorPosition(), 0);
+}
+
+TEST(EditField, OnlyATextWiderThanTheFieldHasATooltipAndItIsPlainText)
+{
+    platform::EditField field;
+    field.resize(200, 20);
+    field.show();
+    field.SetWindowText("12,5");
+    EXPECT_TRUE(field.toolTip().isEmpty());
+
+    field.SetWindowText("<b>" + std::string(60, '9') + "</b>");
+    EXPECT_TRUE(field.toolTip().contains(QStringLiteral("&lt;b&gt;")));
+    EXPECT_FALSE(field.toolTip().contains(QStringLiteral("<b>")));
+
+    field.resize(2000, 20);
+    EXPECT_TRUE(field.toolTip().isEmpty()) << "a wider field fits the text";
+    field.resize(40, 20);
+    field.selectAll();
+    QTest::keyClicks(&field, "1");
+    EXPECT_TRUE(field.toolTip().isEmpty()) << "typing updates the tooltip";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EditField, FocusByTheKeyboardSelectsTheTextButShowsItFromItsStart)
+{
+    platform::EditField field;
+    field.resize(30, 20);
+    field.show();
+    field.SetWindowText("-1234567890,12");
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(&field, &focus);
+    EXPECT_EQ(field.selectedText(), field.text());
+    EXPECT_EQ(field.cursorPosition(), 0);
+}
+
+}  // namespace

@@ -5,6 +5,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
+#include <string_view>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,6 +110,52 @@ TEST_F(PrivateProfileFile, ReplacingKeepsPermissionsAndFollowsALink)
     struct stat info {};
     ASSERT_EQ(stat(real.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(PrivateProfileFile, OnlyARegularFileOfAtMostOneMebibyteIsReadAndOthersAreLeftAlone)
+{
+    std::filesystem::create_directories(m_file.parent_path());
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::filesystem::path big = m_dir.Path() / "gross.INI";
+    const std::vector<Case> cases = {
+        {"FIFO", [&] { ASSERT_EQ(mkfifo(m_file.c_str(), 0600), 0); }},
+        {"link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", m_file); }},
+        {"larger than 1 MiB", [&] {
+             TempDirectory::Write(big, "[MAIN]\nBETRAG=1\n" + std::string(std::size_t{1} << 20, ';'));
+             std::filesystem::create_symlink(big, m_file);
+         }},
+    };
+    for (const Case& unusable : cases) {
+        SCOPED_TRACE(unusable.what);
+        unusable.make();
+        const PrivateProfile profile(m_file);
+        EXPECT_EQ(profile.GetString("MAIN", "BETRAG", "leer"), "leer");
+        EXPECT_FALSE(profile.WriteStrings("MAIN", kInputs));
+        EXPECT_EQ(std::filesystem::symlink_status(m_file).type(),
+                  std::string_view(unusable.what) == "FIFO" ? std::filesystem::file_type::fifo
+                                                            : std::filesystem::file_type::symlink);
+        std::filesystem::remove(m_file);
+    }
+    EXPECT_EQ(std::filesystem::file_size(big), 16 + (std::size_t{1} << 20));
+
+    TempDirectory::Write(m_file, "[MAIN]\nBETRAG=1\n" + std::string((std::size_t{1} << 20) - 16, ';'));
+    EXPECT_EQ(PrivateProfile(m_file).GetString("MAIN", "BETRAG", "leer"), "1") << "exactly 1 MiB is read";
+}
+
+TEST_F(PrivateProfileFile, AReadOnlyProfileIsRespected)
+{
+    std::filesystem::create_directories(m_file.parent_path());
+    TempDirectory::Write(m_file, "[MAIN]\nBETRAG=1\n");
+    ASSERT_EQ(chmod(m_file.c_str(), 0444), 0);
+    EXPECT_FALSE(PrivateProfile(m_file).WriteStrings("MAIN", kInputs));
+    EXPECT_EQ(TempDirectory::Read(m_file), "[MAIN]\nBETRAG=1\n");
+    struct stat info {};
+    ASSERT_EQ(stat(m_file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_file.parent_path()), {}), 1);
 }
 
 class EnvironmentVariable {

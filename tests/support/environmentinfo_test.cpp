@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <locale.h>
 #include <optional>
 #include <string>
 
@@ -70,6 +71,47 @@ TEST_F(EnvironmentSnapshot, WithoutLocaleSettingsTheSeparatorsAreTheDefaults)
         EXPECT_STREQ(info.m_szDecimalSep, ",");
         EXPECT_STREQ(info.m_szTimeSep, ",");
     }
+}
+
+bool LocaleInstalled(const char* name)
+{
+    locale_t loc = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(0));
+    if (loc == static_cast<locale_t>(0))
+        return false;
+    freelocale(loc);
+    return true;
+}
+
+// Locales whose time format is %T or %r and whose date format has its own
+// separator; each is checked where it is generated on this machine.
+TEST_F(EnvironmentSnapshot, RealLocalesGiveTheirSeparators)
+{
+    struct LocaleCase {
+        const char* name;
+        const char* date;
+        const char* decimal;
+        const char* time;
+    };
+    constexpr std::array kLocales = {
+        LocaleCase{"de_DE.UTF-8", ".", ",", ":"},
+        LocaleCase{"en_US.UTF-8", "/", ".", ":"},
+        LocaleCase{"fr_FR.UTF-8", "/", ",", ":"},
+        LocaleCase{"en_GB.UTF-8", "/", ".", ":"},
+    };
+    int checked = 0;
+    for (const LocaleCase& locale : kLocales) {
+        SCOPED_TRACE(locale.name);
+        if (!LocaleInstalled(locale.name))
+            continue;
+        setenv("LC_ALL", locale.name, 1);
+        const support::CEnvironmentInfo info;
+        EXPECT_STREQ(info.m_szDateSep, locale.date);
+        EXPECT_STREQ(info.m_szDecimalSep, locale.decimal);
+        EXPECT_STREQ(info.m_szTimeSep, locale.time);
+        ++checked;
+    }
+    if (checked == 0)
+        GTEST_SKIP() << "none of the locales is generated here";
 }
 
 TEST_F(EnvironmentSnapshot, WithoutAScreenSourceTheScreenIsZero)
