@@ -23,6 +23,9 @@ packages=(
   qt6-translations-l10n
   # The desktop tests: a virtual X server and a pointer driver.
   xvfb xauth xdotool
+  # The screen-reader test: a session bus, the AT-SPI bus and registry, and a
+  # client reading the window's accessible tree.
+  dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
 )
 
 missing=()
