@@ -16,7 +16,10 @@ fi
 # panel's name must change from the default banner's caption to this one.
 work=$2
 data=$(dirname "$1")
-rm -rf "$work" && mkdir -p "$work/bin"
+rm -rf "$work" && mkdir -p "$work/bin" "$work/runtime" && chmod 700 "$work/runtime"
 cp "$1" "$data/berechnung1.dat" "$data/berechnung13.dat" "$data/banner_sparen.jpg" "$work/bin/" || exit 1
 printf '1;banner_sparen.jpg;https://www.example.org/sparen/;5000;0;Ein Banner zum Vorlesen;0;\n' >"$work/bin/banner1.txt"
+# The accessibility bus keeps its socket in the runtime directory: a private
+# one keeps runs beside each other (other worktrees, other tests) apart.
+export XDG_RUNTIME_DIR=$work/runtime
 exec dbus-run-session -- bash "$here/withxvfb.sh" /usr/bin/python3 "$here/atspi_check.py" "$work/bin/$(basename "$1")" "$work"
