@@ -18,17 +18,18 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 SKIP = 77
 PATIENCE_SECONDS = 120
 
+# Name, text and whether the field is read-only (the seven results are).
 EXPECTED_FIELDS = [
-    ("Betrag in €:", "12345,67"),
-    ("Laufzeit in Monaten:", "48"),
-    ("Jahreszinssatz in %:", "8,25"),
-    ("1. Rate zu €:", "341,04"),
-    ("Anzahl Folgeraten", "47"),
-    ("Folgeraten zu je €:", "342,10"),
-    ("Gesamtbelatung/-ertrag in €:", "16419,74"),
-    ("Effektiver Jahreszins in %:", "15,97"),
-    ("Zinsbelastung/-ertrag in €:", "4074,07"),
-    ("Dies entspricht ", "33,00"),
+    ("Betrag in €:", "12345,67", False),
+    ("Laufzeit in Monaten:", "48", False),
+    ("Jahreszinssatz in %:", "8,25", False),
+    ("1. Rate zu €:", "341,04", True),
+    ("Anzahl Folgeraten", "47", True),
+    ("Folgeraten zu je €:", "342,10", True),
+    ("Gesamtbelatung/-ertrag in €:", "16419,74", True),
+    ("Effektiver Jahreszins in %:", "15,97", True),
+    ("Zinsbelastung/-ertrag in €:", "4074,07", True),
+    ("Dies entspricht ", "33,00", True),
 ]
 # The banner panel starts with the default banner and then shows the one
 # banner of the list that atspi_check.sh writes: its name follows.
@@ -77,11 +78,12 @@ def differences(window):
     for node in descendants(window):
         role = node.get_role()
         if role == Atspi.Role.TEXT:
-            fields.append((node.get_name(), text_of(node)))
+            read_only = node.get_state_set().contains(Atspi.StateType.READ_ONLY)
+            fields.append((node.get_name(), text_of(node), read_only))
         elif role == Atspi.Role.LINK and node.get_state_set().contains(Atspi.StateType.VISIBLE):
             links.add(node.get_name())
     if fields != EXPECTED_FIELDS:
-        found.append(f"fields (name, text): {fields}")
+        found.append(f"fields (name, text, read-only): {fields}")
     if links != EXPECTED_VISIBLE_LINKS:
         found.append(f"visible links: {sorted(links)}")
     return found
