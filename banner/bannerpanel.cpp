@@ -98,8 +98,8 @@ void ShowRandomBanner(BannerDialog& dlg)
     support::AppendBackslash(picturePath);
     picturePath += entry->picture;
     // The list's own rule: a plain file name whose whole path is below kMaxPath bytes.
-    if (IsPlainFileName(entry->picture) && support::AbsolutePathExists(picturePath)
-        && support::FileExists(picturePath.c_str())) {
+    if (IsPlainFileName(entry->picture) && picturePath.size() < support::kMaxPath
+        && support::AbsolutePathExists(picturePath)) {
         ReplaceBannerPicture(dlg, picturePath);
         dlg.wndBanner.update();
         dlg.wndBanner.m_strURL = entry->address;

@@ -2,10 +2,12 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
 
+#include "platform/plaintooltip.h"
 #include "platform/windowtext.h"
 
 namespace platform {
@@ -48,6 +50,18 @@ int EditField::VisibleTextWidth() const
     const QRect contents =
         style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
     return contents.width() - 2 * kLineEditTextMargin;
+}
+
+// The tip is shown the way every tooltip of the program is (plain text, see
+// platform/plaintooltip.h): Qt's tip label may still be in plain-text mode
+// from a tip before, and would then show the escaped property as markup source.
+bool EditField::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+        ShowPlainToolTip(static_cast<QHelpEvent*>(event)->globalPos(), text(), this, rect());
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void EditField::resizeEvent(QResizeEvent* event)

@@ -1,6 +1,5 @@
 #include "platform/privateprofile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <utility>
 
 #include "platform/filereplace.h"
+#include "platform/regularfile.h"
 
 namespace platform {
 namespace {
@@ -20,18 +20,13 @@ namespace {
 constexpr std::size_t kLargestProfile = std::size_t{1} << 20;
 
 // Reads a regular file of at most kLargestProfile bytes. A FIFO or a device
-// (a link to /dev/zero) is never read: opening does not block, and the file
+// (a link to /dev/zero) is never read (see platform/regularfile.h): the file
 // counts as unreadable, like one that is too large.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file)
 {
-    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int fd = OpenRegularFileForReading(file.string());
     if (fd < 0)
         return std::nullopt;
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        return std::nullopt;
-    }
     std::string contents;
     std::array<char, 8192> buffer{};
     for (;;) {

@@ -32,8 +32,9 @@ constexpr std::array kMainControls = {
     ControlTemplate{kIdcEffZins, ControlKind::Edit, {175, 182, kFigureWidth, 14}, "", kResultStyle},
     ControlTemplate{kIdcZinsen, ControlKind::Edit, {176, 200, kFigureWidth, 14}, "", kResultStyle},
     ControlTemplate{kIdcProzent, ControlKind::Edit, {175, 218, kFigureWidth, 14}, "", kResultStyle},
-    ControlTemplate{kIdCancel, ControlKind::PushButton, {229, 343, 50, 14}, "Beenden", platform::kTabStop},
-    ControlTemplate{kIdcTilgungsplan, ControlKind::PushButton, {167, 343, 56, 14}, "Tilgungsplan...",
+    // The two buttons side by side are centred below the group boxes, as "Beenden" alone was.
+    ControlTemplate{kIdCancel, ControlKind::PushButton, {261, 343, 50, 14}, "Beenden", platform::kTabStop},
+    ControlTemplate{kIdcTilgungsplan, ControlKind::PushButton, {199, 343, 56, 14}, "Tilgungsplan...",
                     platform::kTabStop},
     ControlTemplate{kIdcSponsorLink, ControlKind::PushButton, {32, 10, 100, 14}, "", 0},
     ControlTemplate{kNoControlId, ControlKind::Text, {71, 33, 168, 8},

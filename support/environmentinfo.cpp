@@ -37,10 +37,11 @@ CEnvironmentInfo::CEnvironmentInfo()
     StoreSeparator(m_szDecimalSep, platform::LocaleDecimalSeparator(), ",");
     StoreSeparator(m_szTimeSep, platform::LocaleTimeSeparator(), ",");
 
-    // The fixed buffer holds a directory below kMaxPath bytes only; the string
-    // holds any, and is what the program reads its files from.
-    GetModuleDirectory(m_szProgramDir);
+    // The string holds a directory of any length and is what the program reads
+    // its files from; the fixed buffer gets it only below kMaxPath bytes.
     m_strProgramDir = ModuleDirectory();
+    if (m_strProgramDir.size() < kMaxPath)
+        std::memcpy(m_szProgramDir, m_strProgramDir.c_str(), m_strProgramDir.size() + 1);
 
     const platform::ScreenMetrics screen = platform::QueryScreenMetrics();
     m_nScreenWidth = screen.width;

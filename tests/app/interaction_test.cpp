@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -158,6 +159,19 @@ TEST_F(MainDialogStarted, TheButtonAndTheMenuEntryOpenTheRepaymentPlan)
     EXPECT_EQ(m_modalTitles, (std::vector<QString>{QStringLiteral(u"Tilgungsplan"), QStringLiteral(u"Tilgungsplan")}));
     EXPECT_TRUE(m_messages.messages.empty());
     EXPECT_TRUE(m_dialog->isVisible());
+}
+
+TEST_F(MainDialogStarted, TheTwoButtonsStandCentredBelowTheGroupBoxes)
+{
+    const QRect plan = m_dialog->GetDlgItem(res::kIdcTilgungsplan)->geometry();
+    const QRect beenden = m_dialog->GetDlgItem(res::kIdCancel)->geometry();
+    EXPECT_LT(plan.right(), beenden.left());
+    const QList<QGroupBox*> boxes = m_dialog->findChildren<QGroupBox*>();
+    ASSERT_FALSE(boxes.isEmpty());
+    for (const QGroupBox* box : boxes) {
+        EXPECT_GT(beenden.top(), box->geometry().bottom());
+        EXPECT_NEAR((plan.left() + beenden.right()) / 2.0, box->geometry().center().x(), 2.0);
+    }
 }
 
 TEST_F(MainDialogStarted, ShiftF10AndTheMenuKeyOpenTheWindowMenuOutsideTheFields)

@@ -10,7 +10,7 @@ fail() { echo "FEHLER: $*" >&2; failures=$((failures + 1)); }
 rm -rf "$work" && mkdir -p "$work/config"
 export XDG_CONFIG_HOME=$work/config LC_ALL=C
 
-for args in "--calc 1000 7 6,5" "--help" "--version" "--check-banners $work"; do
+for args in "--calc 1000 7 6,5" "--plan 1000 7 6,5" "--help" "--version" "--check-banners $work"; do
   # shellcheck disable=SC2086
   "$quorbel" $args >/dev/full 2>"$work/err"; code=$?
   [[ $code -eq 74 ]] || fail "$args > /dev/full: exit $code"
@@ -36,7 +36,7 @@ done
 # A real X server answers: the window starts on it. Under the address
 # sanitizer the strict string check is off for this run: the X keyboard
 # library under Qt's xcb platform duplicates fixed-size names with strndup.
-xvfb-run -a env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
+bash "$(dirname "$0")/../desktop/withxvfb.sh" env -u QT_QPA_PLATFORM ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
   "$quorbel" --screenshot "$work/x.png" >/dev/null 2>&1; code=$?
 [[ $code -eq 0 && -s $work/x.png ]] || fail "--screenshot under Xvfb: exit $code"
 

@@ -114,7 +114,7 @@ show "man meldet" <"$work/man.txt"
 [[ -s $work/man.txt ]] && fail "man meldet etwas"
 LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$root/usr/share/man/man1/quorbel.1.gz" 2>/dev/null >"$work/man-text.txt"
 for expected in 'RÜCKGABEWERT' 'DATEIEN' '--calc BETRAG LAUFZEIT ZINSSATZ' '--calc -' '--apr' '--plan' '--csv' \
-                '--screenshot DATEI.png' '--convert EIN AUS.bmp' '--check-banners' '--help' '--version' \
+                '--screenshot DATEI.png' '--convert EIN AUS.bmp' '--memory-limit' '--check-banners' '--help' '--version' \
                 'Quorbel.INI' 'berechnung1.dat' 'banner1.txt' '69' '74'; do
   grep -qF -- "$expected" "$work/man-text.txt" || fail "Man-Page ohne $expected"
 done

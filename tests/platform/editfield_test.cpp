@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include "platform/editfield.h"
+#include "platform/plaintooltip.h"
 
 namespace {
 
@@ -91,6 +96,34 @@ TEST(EditField, FocusByTheKeyboardSelectsTheTextButShowsItFromItsStart)
     QCoreApplication::sendEvent(&field, &focus);
     EXPECT_EQ(field.selectedText(), field.text());
     EXPECT_EQ(field.cursorPosition(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A plain tooltip (a link's, the banner's) leaves Qt's tip label in plain-text
+// mode; a field's tip that follows at once reuses that label.
+TEST(EditField, ItsTooltipShowsTheTextAsItStandsAlsoAfterAPlainTooltip)
+{
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    platform::ShowPlainToolTip(other.mapToGlobal(QPoint(10, 10)), QStringLiteral("Link"), &other, other.rect());
+    ASSERT_NE(platform::VisibleToolTipLabel(), nullptr);
+
+    platform::EditField field;
+    field.resize(40, 20);
+    field.show();
+    field.SetWindowText("<b>" + std::string(30, '9') + "</b>");
+    ASSERT_FALSE(field.toolTip().isEmpty());
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), field.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&field, &help);
+    const QLabel* label = platform::VisibleToolTipLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text(), field.text());
+    QToolTip::hideText();
 }
 
 }  // namespace
